@@ -1,0 +1,23 @@
+#include "levels.h"
+
+#include "tables.h"
+
+#include <algorithm>
+
+namespace game {
+
+std::uint8_t NiveauFuer(std::uint16_t punkte)
+{
+    for (std::size_t i = 0; i < Schwellen.size(); ++i) {
+        if (Schwellen[i] > punkte)
+            return static_cast<std::uint8_t>(i + 1);
+    }
+    return HighestLevel;
+}
+
+bool istSchwelle(std::uint16_t wert)
+{
+    return std::find(Schwellen.begin(), Schwellen.end(), wert) != Schwellen.end();
+}
+
+} // namespace game

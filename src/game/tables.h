@@ -1,0 +1,55 @@
+#pragma once
+// The game's constant tables: level names, palette, colour names, level thresholds.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace game {
+
+// Colour indices 0 to 4 are the cell colours, 5 and 6 the sums of light and dark shade.
+enum Colour : std::uint8_t {
+    Yellow = 0,
+    LightGreen = 1,
+    LightRed = 2,
+    DarkGreen = 3,
+    DarkRed = 4,
+    Green = 5, // light and dark green together
+    Red = 6,   // light and dark red together
+};
+
+inline constexpr int CellColourCount = 5;
+inline constexpr int ColourCount = 7;
+
+// A reduced fraction, both parts 8 bits wide.
+struct TBruch {
+    std::uint8_t Zaehler = 0;
+    std::uint8_t Nenner = 0;
+    friend bool operator==(const TBruch &, const TBruch &) = default;
+};
+
+// Colour words in the form $00BBGGRR.
+inline constexpr std::array<std::uint32_t, CellColourCount> Farben{
+    0x0000FFFF, // yellow
+    0x0000FF00, // light green
+    0x000000FF, // light red
+    0x00006600, // dark green
+    0x00000066, // dark red
+};
+
+// Lowest score of levels 2 to 7: Schwellen[i - 1] starts level i + 1.
+inline constexpr std::array<std::uint16_t, 6> Schwellen{20, 60, 120, 200, 400, 1000};
+
+inline constexpr std::uint8_t HighestLevel = 7;
+
+// Name of level 1 to 7.
+QString Niveauname(std::uint8_t niveau);
+
+// Lower-case name of colour index 0 to 6.
+QString Farbname(std::uint8_t index);
+
+// The name as it stands inside a sentence in capitals: umlauts are upper-cased too.
+QString FarbnameGross(std::uint8_t index);
+
+} // namespace game

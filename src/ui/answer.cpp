@@ -1,0 +1,105 @@
+// Judging an answer and punishing a wrong one.
+
+#include "colours.h"
+#include "game/entry.h"
+#include "game/judging.h"
+#include "game/penalty.h"
+#include "mosaikaf.h"
+
+namespace {
+
+// Reads an entry; text that is no number is replaced by the fallback and focused.
+std::uint16_t readOrReplace(QLineEdit *entry, std::uint16_t fallback)
+{
+    if (const auto value = game::EintragLesen(entry->text()))
+        return *value;
+    entry->setText(QString::number(fallback));
+    entry->setFocus();
+    return fallback;
+}
+
+} // namespace
+
+void TMosaikaF::CheckPClick()
+{
+    DokuM->hide();
+    stand.Ruhezeit = 0;
+    const std::uint8_t k = stand.gefragterIndex();
+
+    // An empty entry is filled and pointed out; the check itself waits for the next click.
+    if (NennerE->text().isEmpty()) {
+        NennerE->setText(QStringLiteral("1"));
+        NennerE->setFocus();
+        Hinweis(3);
+        return;
+    }
+    if (ZaehlerE->text().isEmpty()) {
+        ZaehlerE->setText(QStringLiteral("0"));
+        ZaehlerE->setFocus();
+        Hinweis(2);
+        return;
+    }
+
+    // No second check until an entry changes.
+    CheckB->setDefault(false);
+    CheckP->setEnabled(false);
+    stand.Weiterklick = false;
+
+    const auto N = static_cast<std::uint16_t>(stand.Zeilen * stand.Spalten);
+    const game::Reference ref = game::Referenzbruch(stand.Anzahl[k], N);
+    ZaehlerL->setText(QString::number(ref.z));
+    NennerL->setText(QString::number(ref.n));
+    stand.Brueche[k] = {static_cast<std::uint8_t>(ref.z), static_cast<std::uint8_t>(ref.n)};
+
+    const std::uint16_t a = readOrReplace(ZaehlerE, 0);
+    const std::uint16_t b = readOrReplace(NennerE, 1);
+
+    if (b == 0) {
+        Hinweis(4);
+        NennerE->setText(QStringLiteral("1"));
+    } else {
+        const game::Judgement j = game::beurteilen(ref, a, b, stand.Niveau, zufall);
+        switch (j.verdict) {
+        case game::Verdict::Wrong:
+            ++stand.Fehlversuche;
+            FehlerMelden(stand.Fehlversuche);
+            break;
+        case game::Verdict::NotReduced:
+            AufgabeM->setText(j.text);
+            break;
+        case game::Verdict::Accepted:
+            CheckP->hide();
+            stand.Beantwortet = true;
+            AufgabeM->setText(j.text);
+            stand.Punkte = game::neuePunkte(stand.AnzeigePunkte, j.points);
+            break;
+        }
+    }
+
+    PunkteZaehlen();
+    HintP->hide();
+}
+
+void TMosaikaF::FehlerMelden(std::uint8_t code)
+{
+    ui::setColour(CheckP, QColor(255, 0, 0));
+    CheckP->setText(QStringLiteral("No!"));
+    const std::uint8_t k = stand.gefragterIndex();
+    stand.Punkte = game::Strafpunkte(stand.AnzeigePunkte);
+
+    const game::WrongAnswer wrong = game::Fehlerfolge(code, stand.Fehlversuche, k);
+    if (wrong.finishes) {
+        CheckP->hide();
+        stand.Beantwortet = true;
+        stand.Fehlversuche = 0;
+    }
+    if (wrong.hidesHint)
+        HintP->hide();
+    if (wrong.scoreToZero)
+        stand.Punkte = 0;
+
+    if (CheckP->isHidden())
+        GleichL->setText(QStringLiteral(" "));
+    AufgabeM->setText(wrong.Meldung);
+    Warte(20);
+}

@@ -1,0 +1,99 @@
+// The clock: the tick, its idle steps, and the waits it drives.
+
+#include "colours.h"
+#include "mosaikaf.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QColor Blue(0, 0, 255);
+const QColor White(255, 255, 255);
+
+// Ticks of Timer1.
+constexpr std::uint16_t IdleWrap = 3000;     // the idle counter counts modulo this
+constexpr std::uint16_t SteadyTicks = 400;   // the check field's labels stay blue this long
+constexpr std::uint16_t BlinkTicks = 5;      // half a blink period
+constexpr std::uint16_t HintRestoreTicks = 150;
+constexpr std::uint16_t IdleActionTicks = 1800;
+
+// Handles whatever is pending; if nothing is, sleeps until the next event (the tick at
+// the latest) and handles that.
+void pumpOrSleep()
+{
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+} // namespace
+
+void TMosaikaF::Timer1Timer()
+{
+    stand.Ruhezeit = (stand.Ruhezeit + 1) % IdleWrap;
+    stand.Takt = true;
+    if (!HintP->isHidden()) {
+        if (stand.Ruhezeit <= SteadyTicks) {
+            ui::setFontColour(Check1L, Blue);
+            ui::setFontColour(Check2L, Blue);
+        } else if (stand.Ruhezeit % BlinkTicks == 0) {
+            Blinken(Check1L);
+            Blinken(Check2L);
+        }
+    }
+    Leerlauf();
+}
+
+// What the clock does for an idle player: the standard hint back after an error hint,
+// and after three minutes the answer, the start or the continue.
+void TMosaikaF::Leerlauf()
+{
+    if (!HintP->isHidden()) {
+        if (stand.Ruhezeit % HintRestoreTicks == 0 && stand.HinweisFehler)
+            Hinweis(0);
+        if (stand.Ruhezeit > IdleActionTicks) {
+            ZaehlerE->setText(QStringLiteral("0"));
+            NennerE->setText(QStringLiteral("1"));
+            stand.Fehlversuche = 5;
+            CheckPClick();
+        }
+    } else if (stand.Ruhezeit > IdleActionTicks) {
+        stand.Ruhezeit = 0;
+        if (StartP->isEnabled())
+            StartBClick();
+        else if (WeiterP->isEnabled())
+            WeiterBClick();
+    }
+}
+
+void TMosaikaF::Blinken(ui::Label *label)
+{
+    ui::setFontColour(label, ui::fontColour(label) == Blue ? White : Blue);
+}
+
+void TMosaikaF::Warte(std::uint8_t n)
+{
+    std::uint8_t i = 0;
+    while (i < n && !stand.Beenden) {
+        stand.Takt = false;
+        ++i;
+        do {
+            pumpOrSleep();
+        } while (!stand.Takt && !stand.Beenden);
+    }
+}
+
+void TMosaikaF::WarteAufAntwort()
+{
+    HintP->show();
+    GleichL->setText(QStringLiteral("="));
+    // Pump once without sleeping, so that a flag already set ends the wait at once.
+    QCoreApplication::processEvents();
+    while (!stand.Beantwortet && !stand.Beenden)
+        pumpOrSleep();
+}
+
+void TMosaikaF::WarteAufWeiter()
+{
+    QCoreApplication::processEvents();
+    while (!stand.Weiterklick && !stand.Beenden)
+        pumpOrSleep();
+}

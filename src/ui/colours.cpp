@@ -1,0 +1,75 @@
+#include "colours.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTextEdit>
+
+namespace ui {
+
+namespace {
+
+bool isTextBox(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget);
+}
+
+QPalette::ColorRole backgroundRole(const QWidget *widget)
+{
+    if (isTextBox(widget))
+        return QPalette::Base;
+    if (qobject_cast<const QAbstractButton *>(widget))
+        return QPalette::Button;
+    return QPalette::Window;
+}
+
+QPalette::ColorRole textRole(const QWidget *widget)
+{
+    if (isTextBox(widget))
+        return QPalette::Text;
+    if (qobject_cast<const QAbstractButton *>(widget))
+        return QPalette::ButtonText;
+    return QPalette::WindowText;
+}
+
+// Sets the role in every colour group, so that a disabled or inactive widget keeps it.
+void setRole(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(role, colour);
+    widget->setPalette(pal);
+}
+
+} // namespace
+
+QColor fromBgr(std::uint32_t word)
+{
+    return QColor(word & 0xFF, (word >> 8) & 0xFF, (word >> 16) & 0xFF);
+}
+
+std::uint32_t toBgr(const QColor &colour)
+{
+    return std::uint32_t(colour.red()) | std::uint32_t(colour.green()) << 8
+        | std::uint32_t(colour.blue()) << 16;
+}
+
+void setColour(QWidget *widget, const QColor &colour)
+{
+    setRole(widget, backgroundRole(widget), colour);
+}
+
+QColor colour(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::Active, backgroundRole(widget));
+}
+
+void setFontColour(QWidget *widget, const QColor &colour)
+{
+    setRole(widget, textRole(widget), colour);
+}
+
+QColor fontColour(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::Active, textRole(widget));
+}
+
+} // namespace ui

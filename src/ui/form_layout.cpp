@@ -1,0 +1,371 @@
+#include "form_layout.h"
+
+#include "colours.h"
+#include "memo.h"
+#include "memo_texts.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+
+namespace ui {
+
+namespace {
+
+using C = Components;
+using Bevel = Label::Bevel;
+
+// Named colours of the layout.
+const QColor Black(0, 0, 0);
+const QColor White(255, 255, 255);
+const QColor Navy(0, 0, 128);
+const QColor Blue(0, 0, 255);
+const QColor Aqua(0, 255, 255);
+const QColor Purple(128, 0, 128);
+const QColor Fuchsia(255, 0, 255);
+const QColor Red(255, 0, 0);
+const QColor Maroon(128, 0, 0);
+const QColor Yellow(255, 255, 0);
+const QColor Lime(0, 255, 0);
+const QColor Green(0, 128, 0);
+const QColor Silver(192, 192, 192);
+
+constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment Caption = Qt::AlignCenter;
+
+const FontSpec Sans16{"MS Sans Serif", 16, WindowText};
+const FontSpec Sans32{"MS Sans Serif", 32, WindowText};
+const FontSpec Sans13Blue{"MS Sans Serif", 13, Blue};
+const FontSpec Sans13SilverBold{"MS Sans Serif", 13, Silver, true};
+const FontSpec Times24Bold{"Times New Roman", 24, WindowText, true};
+const FontSpec Times21BlueBold{"Times New Roman", 21, Blue, true};
+const FontSpec Arial21{"Arial", 21, WindowText};
+
+FontSpec sumFigure(const QColor &colour)
+{
+    return {"MS Sans Serif", 16, colour, true};
+}
+
+std::vector<PartSpec> makeLayout()
+{
+    const QColor sumBox = White;
+    return {
+        // Direct children of the window.
+        {.name = "HilfeL", .slot = &C::HilfeL, .bounds = {16, 608, 521, 65},
+         .text = QStringLiteral("Doku-Text: Auf das Spielfeld (hier oben) klicken!"),
+         .font = FontSpec{"Times New Roman", 19, WindowText}, .align = Centred},
+        {.name = "HymneP", .slot = &C::HymneP, .bounds = {16, 80, 521, 521},
+         .text = QStringLiteral("HymneP"), .colour = Red, .align = Caption, .bevel = Bevel::Raised,
+         .visible = false, .tabOrder = 9},
+        {.name = "WidmungsM", .slot = &C::WidmungsM, .bounds = {16, 80, 881, 601},
+         .text = Widmung(), .colour = Fuchsia,
+         .font = FontSpec{"Times New Roman", 27, Purple, true, true}, .align = Centred,
+         .visible = false, .tabOrder = 10},
+        {.name = "SpielfeldP", .slot = &C::SpielfeldP, .bounds = {16, 80, 521, 521},
+         .text = QStringLiteral("Spielfeld"), .colour = Navy, .align = Caption,
+         .bevel = Bevel::Raised, .tabOrder = 0},
+        {.name = "DokuM", .slot = &C::DokuM, .bounds = {16, 80, 521, 585},
+         .text = Dokumentation(), .colour = Aqua, .align = Left, .readOnly = true, .tabOrder = 8,
+         .scrollBar = true},
+        {.name = "CheckB", .slot = &C::CheckB, .bounds = {808, 616, 75, 25},
+         .text = QStringLiteral("CheckB"), .colour = ButtonFace, .tabOrder = 3},
+        {.name = "ArbeitsP", .slot = &C::ArbeitsP, .bounds = {552, 80, 345, 521},
+         .colour = ButtonFace, .font = FontSpec{"Arial Black", 64, Blue}, .align = Caption,
+         .bevel = Bevel::Raised, .tabOrder = 1},
+        {.name = "SummenP", .slot = &C::SummenP, .bounds = {16, 604, 521, 69},
+         .colour = ButtonFace, .align = Caption, .bevel = Bevel::Raised, .visible = false,
+         .tabOrder = 2},
+        {.name = "TitelP", .slot = &C::TitelP, .bounds = {16, 8, 881, 57},
+         .text = QStringLiteral("TitelP"), .colour = Purple, .align = Caption,
+         .bevel = Bevel::Raised, .tabOrder = 4},
+        {.name = "EndeP", .slot = &C::EndeP, .bounds = {552, 608, 345, 65},
+         .text = QStringLiteral("Programm-Ende"), .colour = Purple,
+         .font = FontSpec{"Times New Roman", 24, Fuchsia, true}, .align = Caption,
+         .bevel = Bevel::Raised, .tabOrder = 5},
+        {.name = "WeiterP", .slot = &C::WeiterP, .bounds = {560, 512, 329, 33},
+         .text = QStringLiteral("Weiter (gleiches Spielfeld)"), .colour = ButtonFace,
+         .font = Times24Bold, .align = Caption, .bevel = Bevel::Raised, .enabled = false,
+         .tabOrder = 6},
+        {.name = "StartP", .slot = &C::StartP, .bounds = {560, 552, 329, 33},
+         .text = QStringLiteral("Starten (neues Spielfeld)"), .colour = ButtonFace,
+         .font = Times24Bold, .align = Caption, .bevel = Bevel::Raised, .tabOrder = 7},
+        {.name = "HintP", .slot = &C::HintP, .bounds = {568, 516, 313, 65},
+         .text = QStringLiteral("HintP"), .colour = ButtonFace, .align = Caption,
+         .bevel = Bevel::Raised, .visible = false, .tabOrder = 11},
+        {.name = "Timer1", .slot = &C::Timer1},
+
+        // The board.
+        {.name = "SpielP", .slot = &C::SpielP, .parent = "SpielfeldP", .bounds = {4, 4, 513, 513},
+         .text = QStringLiteral("SpielP"), .colour = Black, .align = Caption,
+         .bevel = Bevel::Raised, .tabOrder = 0},
+
+        // The work area.
+        {.name = "Bruchstrich1L", .slot = &C::Bruchstrich1L, .parent = "ArbeitsP",
+         .bounds = {72, 264, 89, 9}, .text = QStringLiteral("Bruchstrich1L"), .colour = Black},
+        {.name = "ZaehlerEingabeL", .slot = &C::ZaehlerEingabeL, .parent = "ArbeitsP",
+         .bounds = {16, 216, 57, 25}, .text = QStringLiteral("Zähler:"), .font = Sans16},
+        {.name = "NennerEingabeL", .slot = &C::NennerEingabeL, .parent = "ArbeitsP",
+         .bounds = {16, 288, 57, 25}, .text = QStringLiteral("Nenner:"), .font = Sans16},
+        {.name = "AufgabeM", .slot = &C::AufgabeM, .parent = "ArbeitsP", .bounds = {8, 16, 329, 169},
+         .text = Einladung(), .colour = Blue, .font = FontSpec{"Arial Black", 16, Navy},
+         .align = Centred, .readOnly = true, .tabOrder = 0},
+        {.name = "ZaehlerE", .slot = &C::ZaehlerE, .parent = "ArbeitsP", .bounds = {80, 208, 73, 45},
+         .colour = Aqua, .font = Sans32, .tabOrder = 1, .maxLength = 3},
+        {.name = "NennerE", .slot = &C::NennerE, .parent = "ArbeitsP", .bounds = {80, 280, 73, 45},
+         .colour = Aqua, .font = FontSpec{"MS Sans Serif", 32, Navy}, .tabOrder = 2,
+         .maxLength = 3},
+        {.name = "ErgebnisP", .slot = &C::ErgebnisP, .parent = "ArbeitsP",
+         .bounds = {224, 200, 105, 137}, .colour = ButtonFace, .align = Caption,
+         .bevel = Bevel::Raised, .tabOrder = 3},
+        {.name = "CheckP", .slot = &C::CheckP, .parent = "ArbeitsP", .bounds = {224, 200, 105, 137},
+         .text = QStringLiteral("?"), .colour = Purple, .align = Caption, .bevel = Bevel::Raised,
+         .tabOrder = 4},
+        {.name = "StartB", .slot = &C::StartB, .parent = "ArbeitsP", .bounds = {8, 472, 329, 33},
+         .text = QStringLiteral("Start (neues Feld)"), .colour = ButtonFace, .font = Times21BlueBold,
+         .tabOrder = 5},
+        {.name = "WeiterB", .slot = &C::WeiterB, .parent = "ArbeitsP", .bounds = {8, 432, 329, 33},
+         .text = QStringLiteral("Weiter (gleiches Feld)"), .colour = ButtonFace,
+         .font = Times21BlueBold, .tabOrder = 6},
+        {.name = "PunkteP", .slot = &C::PunkteP, .parent = "ArbeitsP", .bounds = {8, 344, 329, 81},
+         .colour = ButtonFace, .font = FontSpec{"Arial Black", 16, Black}, .align = Caption,
+         .bevel = Bevel::Raised, .tabOrder = 7},
+        {.name = "GleichP", .slot = &C::GleichP, .parent = "ArbeitsP", .bounds = {168, 216, 49, 101},
+         .colour = ButtonFace, .font = FontSpec{"Arial Black", 48, Black}, .align = Caption,
+         .tabOrder = 8},
+
+        // The result field.
+        {.name = "ZaehlerL", .slot = &C::ZaehlerL, .parent = "ErgebnisP", .bounds = {16, 16, 73, 41},
+         .text = QStringLiteral("Zähler"), .font = Sans32, .align = Centred},
+        {.name = "NennerL", .slot = &C::NennerL, .parent = "ErgebnisP", .bounds = {16, 84, 73, 41},
+         .text = QStringLiteral("Nenner"), .font = Sans32, .align = Centred},
+        {.name = "Bruchstrich2L", .slot = &C::Bruchstrich2L, .parent = "ErgebnisP",
+         .bounds = {8, 64, 89, 9}, .text = QStringLiteral("Bruchstrich2L"), .colour = Black},
+
+        // The check field.
+        {.name = "Check1L", .slot = &C::Check1L, .parent = "CheckP", .bounds = {8, 8, 89, 25},
+         .text = QStringLiteral("Lösung"), .font = Sans13Blue, .align = Centred},
+        {.name = "Check2L", .slot = &C::Check2L, .parent = "CheckP", .bounds = {8, 112, 89, 17},
+         .text = QStringLiteral("prüfen"), .font = Sans13Blue, .align = Centred},
+
+        // The score panel.
+        {.name = "PunkteTitelL", .slot = &C::PunkteTitelL, .parent = "PunkteP",
+         .bounds = {16, 16, 73, 25}, .text = QStringLiteral("Punkte:")},
+        {.name = "PunkteL", .slot = &C::PunkteL, .parent = "PunkteP", .bounds = {96, 8, 209, 57},
+         .text = QStringLiteral("0"), .font = FontSpec{"Arial Black", 32, Navy}, .align = Right},
+        {.name = "MeldungL", .slot = &C::MeldungL, .parent = "PunkteP", .bounds = {16, 48, 297, 23},
+         .text = QStringLiteral("Level:"), .align = Centred},
+
+        // The equals sign.
+        {.name = "GleichL", .slot = &C::GleichL, .parent = "GleichP", .bounds = {4, 16, 41, 69},
+         .text = QStringLiteral("="), .colour = ButtonFace, .align = Centred},
+
+        // The sum row.
+        {.name = "zgbL", .slot = &C::zgbL, .parent = "SummenP", .bounds = {16, 8, 40, 20},
+         .text = QStringLiteral("zgbL"), .colour = sumBox, .font = sumFigure(Yellow), .align = Centred},
+        {.name = "BruchstrichGelbL", .slot = &C::BruchstrichGelbL, .parent = "SummenP",
+         .bounds = {16, 30, 41, 8}, .colour = Black},
+        {.name = "ngbL", .slot = &C::ngbL, .parent = "SummenP", .bounds = {16, 40, 40, 20},
+         .text = QStringLiteral("ngbL"), .colour = sumBox, .font = sumFigure(Navy), .align = Centred},
+        {.name = "plus1L", .slot = &C::plus1L, .parent = "SummenP", .bounds = {56, 24, 25, 20},
+         .text = QStringLiteral("+"), .font = Arial21, .align = Centred},
+        {.name = "zhgnL", .slot = &C::zhgnL, .parent = "SummenP", .bounds = {80, 8, 40, 20},
+         .text = QStringLiteral("zhgnL"), .colour = sumBox, .font = sumFigure(Lime), .align = Centred},
+        {.name = "BruchstrichHGruenL", .slot = &C::BruchstrichHGruenL, .parent = "SummenP",
+         .bounds = {80, 30, 41, 8}, .colour = Black},
+        {.name = "nhgnL", .slot = &C::nhgnL, .parent = "SummenP", .bounds = {80, 40, 40, 20},
+         .text = QStringLiteral("nhgnL"), .colour = sumBox, .font = sumFigure(Navy), .align = Centred},
+        {.name = "plus2L", .slot = &C::plus2L, .parent = "SummenP", .bounds = {120, 24, 25, 20},
+         .text = QStringLiteral("+"), .font = Arial21, .align = Centred},
+        {.name = "zhrtL", .slot = &C::zhrtL, .parent = "SummenP", .bounds = {144, 8, 40, 20},
+         .text = QStringLiteral("zhrtL"), .colour = sumBox, .font = sumFigure(Red), .align = Centred},
+        {.name = "BruchstrichHRotL", .slot = &C::BruchstrichHRotL, .parent = "SummenP",
+         .bounds = {144, 30, 41, 8}, .colour = Black},
+        {.name = "nhrtL", .slot = &C::nhrtL, .parent = "SummenP", .bounds = {144, 40, 40, 20},
+         .text = QStringLiteral("nhrtL"), .colour = sumBox, .font = sumFigure(Navy), .align = Centred},
+        {.name = "plus3L", .slot = &C::plus3L, .parent = "SummenP", .bounds = {184, 24, 25, 20},
+         .text = QStringLiteral("+"), .font = Arial21, .align = Centred},
+        {.name = "zdgnL", .slot = &C::zdgnL, .parent = "SummenP", .bounds = {208, 8, 40, 20},
+         .text = QStringLiteral("zdgnL"), .colour = sumBox, .font = sumFigure(Green), .align = Centred},
+        {.name = "BruchstrichDGruenL", .slot = &C::BruchstrichDGruenL, .parent = "SummenP",
+         .bounds = {208, 30, 41, 8}, .colour = Black},
+        {.name = "ndgnL", .slot = &C::ndgnL, .parent = "SummenP", .bounds = {208, 40, 40, 20},
+         .text = QStringLiteral("ndgnL"), .colour = sumBox, .font = sumFigure(Navy), .align = Centred},
+        {.name = "plus4L", .slot = &C::plus4L, .parent = "SummenP", .bounds = {248, 24, 25, 20},
+         .text = QStringLiteral("+"), .font = Arial21, .align = Centred},
+        {.name = "zdrtL", .slot = &C::zdrtL, .parent = "SummenP", .bounds = {272, 8, 40, 20},
+         .text = QStringLiteral("zdrtL"), .colour = sumBox, .font = sumFigure(Maroon), .align = Centred},
+        {.name = "BruchstrichDRotL", .slot = &C::BruchstrichDRotL, .parent = "SummenP",
+         .bounds = {272, 30, 41, 8}, .colour = Black},
+        {.name = "ndrtL", .slot = &C::ndrtL, .parent = "SummenP", .bounds = {272, 40, 40, 20},
+         .text = QStringLiteral("ndrtL"), .colour = sumBox, .font = sumFigure(Navy), .align = Centred},
+        {.name = "gleich1L", .slot = &C::gleich1L, .parent = "SummenP", .bounds = {320, 24, 169, 33},
+         .text = QStringLiteral("= 1 (Ganzes)"), .font = Arial21, .align = Centred},
+
+        // The title bar.
+        {.name = "VersionsL", .slot = &C::VersionsL, .parent = "TitelP", .bounds = {40, 8, 172, 49},
+         .text = QStringLiteral("Orvelin"), .font = Sans13SilverBold, .align = Centred},
+        {.name = "TitelL", .slot = &C::TitelL, .parent = "TitelP", .bounds = {280, 8, 321, 41},
+         .text = QStringLiteral("Mosaika"),
+         .font = FontSpec{"Times New Roman", 37, Yellow, true, true}, .align = Centred},
+        {.name = "wwwL", .slot = &C::wwwL, .parent = "TitelP", .bounds = {680, 8, 172, 41},
+         .text = QStringLiteral("Freeware"), .font = Sans13SilverBold, .align = Centred},
+
+        // The victory memo and the hint line.
+        {.name = "HymneM", .slot = &C::HymneM, .parent = "HymneP", .bounds = {24, 24, 473, 473},
+         .text = Hymne(), .colour = WindowColour,
+         .font = FontSpec{"Times New Roman", 32, Yellow, true, true}, .align = Centred,
+         .tabOrder = 0},
+        {.name = "HintL", .slot = &C::HintL, .parent = "HintP", .bounds = {8, 8, 297, 49},
+         .text = QStringLiteral("HintL"), .font = FontSpec{"Arial", 19, Blue, false, true},
+         .align = Centred},
+    };
+}
+
+// Applies what every kind of component shares: name, place, colour, font, state.
+void applyCommon(QWidget *widget, const PartSpec &spec)
+{
+    widget->setObjectName(QString::fromLatin1(spec.name));
+    widget->setGeometry(spec.bounds);
+    if (spec.colour)
+        setColour(widget, *spec.colour);
+    if (spec.font) {
+        widget->setFont(makeFont(*spec.font));
+        setFontColour(widget, spec.font->colour);
+    }
+    widget->setEnabled(spec.enabled);
+    widget->setVisible(spec.visible);
+}
+
+struct Builder {
+    QWidget *window;
+    Components &components;
+    QHash<QString, QWidget *> byName;
+
+    QWidget *parentOf(const PartSpec &spec) const
+    {
+        return spec.parent ? byName.value(QString::fromLatin1(spec.parent)) : window;
+    }
+
+    void operator()(const PartSpec &spec, Label *Components::*slot)
+    {
+        auto *label = new Label(parentOf(spec));
+        label->setText(spec.text);
+        label->setAlignment(spec.align);
+        label->setBevel(spec.bevel);
+        finish(label, spec, slot);
+    }
+
+    void operator()(const PartSpec &spec, Memo *Components::*slot)
+    {
+        auto *memo = new Memo(parentOf(spec));
+        memo->setTextAlignment(spec.align);
+        memo->setText(spec.text);
+        memo->setReadOnly(spec.readOnly);
+        if (spec.scrollBar)
+            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        finish(memo, spec, slot);
+    }
+
+    void operator()(const PartSpec &spec, QLineEdit *Components::*slot)
+    {
+        auto *edit = new QLineEdit(parentOf(spec));
+        edit->setMaxLength(spec.maxLength);
+        edit->setReadOnly(spec.readOnly);
+        finish(edit, spec, slot);
+    }
+
+    void operator()(const PartSpec &spec, QPushButton *Components::*slot)
+    {
+        auto *button = new QPushButton(spec.text, parentOf(spec));
+        // A focused push button answers Enter as well as the space bar.
+        button->setAutoDefault(true);
+        finish(button, spec, slot);
+    }
+
+    void operator()(const PartSpec &spec, QTimer *Components::*slot)
+    {
+        auto *timer = new QTimer(window);
+        timer->setObjectName(QString::fromLatin1(spec.name));
+        components.*slot = timer;
+    }
+
+    template <typename W>
+    void finish(W *widget, const PartSpec &spec, W *Components::*slot)
+    {
+        applyCommon(widget, spec);
+        components.*slot = widget;
+        byName.insert(widget->objectName(), widget);
+    }
+};
+
+// Walks the containers in tab order, depth first, and collects what takes the focus.
+void collectTabChain(const QString &parent, const std::multimap<QString, const PartSpec *> &children,
+                     const QHash<QString, QWidget *> &byName, QList<QWidget *> &chain)
+{
+    std::vector<const PartSpec *> ordered;
+    for (auto [it, end] = children.equal_range(parent); it != end; ++it) {
+        if (it->second->tabOrder >= 0)
+            ordered.push_back(it->second);
+    }
+    std::sort(ordered.begin(), ordered.end(),
+              [](const PartSpec *a, const PartSpec *b) { return a->tabOrder < b->tabOrder; });
+    for (const PartSpec *spec : ordered) {
+        const QString name = QString::fromLatin1(spec->name);
+        QWidget *widget = byName.value(name);
+        if (widget->focusPolicy() & Qt::TabFocus)
+            chain.append(widget);
+        collectTabChain(name, children, byName, chain);
+    }
+}
+
+} // namespace
+
+FontSpec windowFont()
+{
+    return Sans16;
+}
+
+QColor windowDesignColour()
+{
+    return Fuchsia;
+}
+
+QFont makeFont(const FontSpec &spec)
+{
+    QFont font(QString::fromLatin1(spec.family));
+    font.setPixelSize(spec.px);
+    // "Arial Black" is a face of its own whose regular style is already heavy.
+    const bool black = QLatin1String(spec.family) == QLatin1String("Arial Black");
+    font.setWeight(black ? QFont::Black : (spec.bold ? QFont::Bold : QFont::Normal));
+    font.setItalic(spec.italic);
+    return font;
+}
+
+const std::vector<PartSpec> &formLayout()
+{
+    static const std::vector<PartSpec> layout = makeLayout();
+    return layout;
+}
+
+QHash<QString, QWidget *> buildForm(QWidget *window, Components &components)
+{
+    Builder builder{window, components, {}};
+    std::multimap<QString, const PartSpec *> children;
+    for (const PartSpec &spec : formLayout()) {
+        std::visit([&](auto slot) { builder(spec, slot); }, spec.slot);
+        children.emplace(spec.parent ? QString::fromLatin1(spec.parent) : QString(), &spec);
+    }
+
+    QList<QWidget *> chain;
+    collectTabChain(QString(), children, builder.byName, chain);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    return builder.byName;
+}
+
+} // namespace ui

@@ -1,0 +1,61 @@
+#pragma once
+// The main window's layout as data: one row per component, built in one loop. The rows
+// stand in creation order, so among siblings a later row lies above an earlier one.
+
+#include "components.h"
+#include "label.h"
+
+#include <QColor>
+#include <QHash>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace ui {
+
+struct FontSpec {
+    const char *family;
+    int px; // em height in pixels
+    QColor colour;
+    bool bold = false;
+    bool italic = false;
+};
+
+using Slot = std::variant<Label *Components::*, Memo *Components::*, QLineEdit *Components::*,
+                          QPushButton *Components::*, QTimer *Components::*>;
+
+struct PartSpec {
+    const char *name;
+    Slot slot;
+    const char *parent = nullptr; // nullptr: the window itself
+    QRect bounds{};
+    QString text{};
+    std::optional<QColor> colour{};  // none: the parent's colour shows
+    std::optional<FontSpec> font{};  // none: the parent's font
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    Label::Bevel bevel = Label::Bevel::None;
+    bool visible = true;
+    bool enabled = true;
+    bool readOnly = false;
+    int tabOrder = -1; // among siblings; -1 for components that take no part
+    int maxLength = 0;
+    bool scrollBar = false;
+};
+
+// The window's own font: every component without a font of its own inherits it.
+FontSpec windowFont();
+// The window's design colour.
+QColor windowDesignColour();
+
+const std::vector<PartSpec> &formLayout();
+
+// Creates every component under the window, fills the pointers and sets the tab order.
+// Returns the components by name.
+QHash<QString, QWidget *> buildForm(QWidget *window, Components &components);
+
+QFont makeFont(const FontSpec &spec);
+
+} // namespace ui

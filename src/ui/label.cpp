@@ -1,0 +1,82 @@
+#include "label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+namespace {
+
+const QColor BevelLight(255, 255, 255);
+const QColor BevelShadow(160, 160, 160);
+
+} // namespace
+
+Label::Label(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void Label::setText(const QString &text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    update();
+}
+
+void Label::setAlignment(Qt::Alignment alignment)
+{
+    alignment_ = alignment;
+    update();
+}
+
+void Label::setBevel(Bevel bevel)
+{
+    bevel_ = bevel;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QPalette &pal = palette();
+    painter.fillRect(rect(), pal.color(QPalette::Active, QPalette::Window));
+
+    QRect inner = rect();
+    if (bevel_ == Bevel::Raised) {
+        const QRect r = rect();
+        painter.setPen(BevelLight);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(BevelShadow);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        inner.adjust(1, 1, -1, -1);
+    }
+
+    if (!text_.isEmpty()) {
+        painter.setClipRect(inner);
+        painter.setFont(font());
+        painter.setPen(pal.color(QPalette::Active, QPalette::WindowText));
+        painter.drawText(inner, static_cast<int>(alignment_), text_);
+    }
+}
+
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click && isEnabled())
+        emit clicked();
+}
+
+} // namespace ui

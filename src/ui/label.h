@@ -1,0 +1,45 @@
+#pragma once
+// A label or panel as the game's layout knows them: an opaque rectangle in its colour
+// (its parent's when it has none of its own), an optional raised one-pixel bevel, and a
+// text clipped to the rectangle. It paints its font colour whether enabled or not, so a
+// disabled panel shows exactly the colour the game gave it. A click on it lands here and
+// goes no further.
+
+#include <QWidget>
+
+namespace ui {
+
+class Label : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+
+public:
+    enum class Bevel { None, Raised };
+
+    explicit Label(QWidget *parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString &text);
+
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment alignment);
+
+    Bevel bevel() const { return bevel_; }
+    void setBevel(Bevel bevel);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString text_;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
+    Bevel bevel_ = Bevel::None;
+    bool pressed_ = false;
+};
+
+} // namespace ui

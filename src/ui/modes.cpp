@@ -1,0 +1,82 @@
+// The three interaction modes, the hint line and the small input handlers.
+
+#include "colours.h"
+#include "game/penalty.h"
+#include "hints.h"
+#include "mosaikaf.h"
+
+namespace {
+
+const QColor ActiveCaption(0, 0, 0);
+const QColor InactiveCaption(128, 128, 128);
+
+} // namespace
+
+void TMosaikaF::setPanelActive(ui::Label *panel, bool active)
+{
+    ui::setFontColour(panel, active ? ActiveCaption : InactiveCaption);
+    QFont font = panel->font();
+    font.setBold(active);
+    panel->setFont(font);
+}
+
+void TMosaikaF::Modus(char mode)
+{
+    const bool check = mode == 'c';
+    const bool start = mode == 's';
+    const bool next = mode == 'w';
+    if (check || start || next) {
+        ZaehlerE->setReadOnly(!check);
+        NennerE->setReadOnly(!check);
+        StartB->setEnabled(start);
+        WeiterB->setEnabled(next);
+        StartP->setEnabled(start);
+        WeiterP->setEnabled(next);
+        setPanelActive(StartP, start);
+        setPanelActive(WeiterP, next);
+        CheckB->setEnabled(check);
+        if (check) {
+            CheckP->show();
+            CheckB->setDefault(true);
+            HintP->show();
+        } else {
+            QPushButton *button = start ? StartB : WeiterB;
+            HintP->hide();
+            button->setFocus();
+            button->setDefault(true);
+        }
+    }
+    stand.Ruhezeit = 0;
+}
+
+void TMosaikaF::Hinweis(std::uint8_t type)
+{
+    stand.Ruhezeit = 0;
+    stand.HinweisFehler = ui::istFehlerhinweis(type);
+    if (const auto text = ui::Hinweistext(type))
+        HintL->setText(*text);
+    if (type == 4)
+        FehlerMelden(game::CodeZeroDenominator);
+}
+
+void TMosaikaF::ZaehlerEChange()
+{
+    ui::setColour(CheckP, QColor(128, 0, 128));
+    CheckP->setText(QStringLiteral("?"));
+    CheckB->setDefault(true);
+    CheckP->setEnabled(true);
+}
+
+void TMosaikaF::WeiterBClick()
+{
+    stand.Weiterklick = true;
+    stand.Ruhezeit = 0;
+    stand.Fehlversuche = 0;
+    DokuM->hide();
+}
+
+void TMosaikaF::EndePClick()
+{
+    stand.Beenden = true;
+    close();
+}

@@ -1,0 +1,148 @@
+#include "mosaikaf.h"
+
+#include "colours.h"
+#include "form_layout.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QWindow>
+
+namespace {
+
+const QPoint WindowPosition(6, 7);
+const QSize OuterSize(922, 719);
+
+// The layout names Windows faces; these are their nearest Linux counterparts.
+void registerFontSubstitutes()
+{
+    static const bool done = [] {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("DejaVu Sans"));
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+} // namespace
+
+TMosaikaF::TMosaikaF(QWidget *parent)
+    : QWidget(parent)
+{
+    registerFontSubstitutes();
+    setObjectName(QStringLiteral("MosaikaF"));
+    setWindowTitle(QStringLiteral("Mosaika II"));
+
+    // The desktop colours in every colour group, so that what the layout inherits never
+    // changes with the enabled state.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ui::windowDesignColour());
+    pal.setColor(QPalette::WindowText, ui::WindowText);
+    pal.setColor(QPalette::Text, ui::WindowText);
+    pal.setColor(QPalette::ButtonText, ui::WindowText);
+    pal.setColor(QPalette::Button, ui::ButtonFace);
+    pal.setColor(QPalette::Base, ui::WindowColour);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(ui::makeFont(ui::windowFont()));
+
+    byName_ = ui::buildForm(this, *this);
+    connectHandlers();
+
+    move(WindowPosition);
+    resize(OuterSize);
+
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(TickMs);
+    Timer1->start();
+}
+
+TMosaikaF::~TMosaikaF() = default;
+
+void TMosaikaF::connectHandlers()
+{
+    connect(StartB, &QPushButton::clicked, this, &TMosaikaF::StartBClick);
+    connect(StartP, &ui::Label::clicked, this, &TMosaikaF::StartBClick);
+    connect(WeiterB, &QPushButton::clicked, this, &TMosaikaF::WeiterBClick);
+    connect(WeiterP, &ui::Label::clicked, this, &TMosaikaF::WeiterBClick);
+    connect(CheckB, &QPushButton::clicked, this, &TMosaikaF::CheckPClick);
+    connect(CheckP, &ui::Label::clicked, this, &TMosaikaF::CheckPClick);
+    connect(EndeP, &ui::Label::clicked, this, &TMosaikaF::EndePClick);
+    connect(ZaehlerE, &QLineEdit::textChanged, this, &TMosaikaF::ZaehlerEChange);
+    connect(NennerE, &QLineEdit::textChanged, this, &TMosaikaF::ZaehlerEChange);
+    connect(SpielP, &ui::Label::clicked, this, &TMosaikaF::DokuMClick);
+    connect(DokuM, &ui::Memo::clicked, this, &TMosaikaF::DokuMClick);
+    connect(TitelP, &ui::Label::clicked, this, &TMosaikaF::TitelPClick);
+    connect(TitelL, &ui::Label::clicked, this, &TMosaikaF::TitelPClick);
+    connect(WidmungsM, &ui::Memo::clicked, this, &TMosaikaF::TitelPClick);
+    // Queued, so that the timer's own dispatch has returned when the tick runs: a wait
+    // begun inside a tick then still gets the ticks that follow.
+    connect(Timer1, &QTimer::timeout, this, &TMosaikaF::Timer1Timer, Qt::QueuedConnection);
+}
+
+ui::Label *TMosaikaF::label(const char *name) const
+{
+    return static_cast<ui::Label *>(byName_.value(QString::fromLatin1(name)));
+}
+
+void TMosaikaF::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ersteAktivierung();
+}
+
+void TMosaikaF::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Some window systems never activate a new window; the set-up must run all the same,
+    // before the first input is handled.
+    QMetaObject::invokeMethod(this, &TMosaikaF::ersteAktivierung, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &TMosaikaF::fitOuterSize, Qt::QueuedConnection);
+}
+
+void TMosaikaF::fitOuterSize()
+{
+    if (sizeFitted_ || !windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;
+    resize(OuterSize.width() - frame.left() - frame.right(),
+           OuterSize.height() - frame.top() - frame.bottom());
+    sizeFitted_ = true;
+}
+
+void TMosaikaF::ersteAktivierung()
+{
+    if (aktiviert_)
+        return;
+    aktiviert_ = true;
+    FormActivate();
+}
+
+void TMosaikaF::closeEvent(QCloseEvent *event)
+{
+    // Closing by the title bar ends the game like "Programm-Ende": every running wait ends.
+    stand.Beenden = true;
+    event->accept();
+}
+
+void TMosaikaF::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the default button that is enabled; the window is no dialog, so it
+    // carries that rule itself.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        for (QPushButton *button : {CheckB, StartB, WeiterB}) {
+            if (button->isDefault() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The game's one window. It holds the components and the game state, and runs the game's
+// handlers; rules, tables and texts come from the game and flow units.
+
+#include "components.h"
+#include "flow/sequencer.h"
+#include "game/random.h"
+#include "game/state.h"
+#include "label.h"
+#include "memo.h"
+
+#include <QHash>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class TMosaikaF : public QWidget, public ui::Components, private flow::Stage {
+    Q_OBJECT
+
+public:
+    static constexpr int CellCount = 144;
+    static constexpr int TickMs = 100;
+
+    explicit TMosaikaF(QWidget *parent = nullptr);
+    ~TMosaikaF() override;
+
+    game::GameState stand;
+    game::RandomSource zufall;
+    std::array<ui::Label *, CellCount> Chips{};
+
+    // True once the first-activation set-up has run.
+    bool aktiviert() const { return aktiviert_; }
+
+    // The waits of the clock. Each hands pending events to their handlers, sleeping while
+    // none are pending, until its flag or the end request is set.
+    void Warte(std::uint8_t n);
+    void WarteAufAntwort() override;
+    void WarteAufWeiter() override;
+
+    // Handlers bound to the components (and called by the idle clock).
+    void FormActivate();
+    void StartBClick();
+    void WeiterBClick();
+    void CheckPClick();
+    void EndePClick();
+    void ZaehlerEChange();
+    void DokuMClick();
+    void TitelPClick();
+    void Timer1Timer();
+
+    void Modus(char mode) override;
+    void Hinweis(std::uint8_t type);
+    void FehlerMelden(std::uint8_t code);
+    void PunkteZaehlen() override;
+    void AufgabeStellen(std::uint8_t index) override;
+    void SummandZeigen(std::uint8_t index, bool shown) override;
+    void SummenLoeschen() override;
+    void FeldAufbauen();
+    void FarbenZaehlen() override;
+    void HymneZeigen();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void connectHandlers();
+    void ersteAktivierung();
+    void fitOuterSize();
+    void ChipsAnlegen();
+    void RundeSpielen();
+    void Plus2Zeigen(bool shown) override;
+    void NiveauMelden(bool gained);
+    void NiveauBestimmen();
+    void Blinken(ui::Label *label);
+    void Leerlauf();
+    void setPanelActive(ui::Label *panel, bool active);
+    ui::Label *label(const char *name) const;
+
+    QHash<QString, QWidget *> byName_;
+    bool aktiviert_ = false;
+    bool sizeFitted_ = false;
+};
