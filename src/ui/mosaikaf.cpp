@@ -100,6 +100,8 @@ void TMosaikaF::showEvent(QShowEvent *event)
     // Some window systems never activate a new window; the set-up must run all the same,
     // before the first input is handled.
     QMetaObject::invokeMethod(this, &TMosaikaF::ersteAktivierung, Qt::QueuedConnection);
+    // The frame's size may be known only once the window system has framed the window.
+    fitOuterSize();
     QMetaObject::invokeMethod(this, &TMosaikaF::fitOuterSize, Qt::QueuedConnection);
 }
 

@@ -1,0 +1,181 @@
+#pragma once
+// A window for a test: shown on the offscreen platform, activated, its tick shortened so
+// that two seconds of game time pass in a few milliseconds, its generator seeded. Input
+// goes where a player's would: a click to the component under the point, a key to the
+// component with the focus.
+
+#include "colours.h"
+#include "game/board.h"
+#include "game/tables.h"
+#include "mosaikaf.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace fixture {
+
+// A safety net against a hang, never a pause: loops end as soon as their condition holds.
+inline constexpr int GuardMs = 60000;
+
+struct Game {
+    std::unique_ptr<TMosaikaF> owner = std::make_unique<TMosaikaF>();
+    TMosaikaF &w = *owner;
+
+    explicit Game(int tickMs = 1, std::uint32_t seed = 1)
+    {
+        w.Timer1->setInterval(tickMs);
+        w.show();
+        QCoreApplication::processEvents();
+        if (!w.aktiviert())
+            qFatal("the window was not activated after its first show");
+        w.zufall.seed(seed);
+    }
+};
+
+// Clicks the point of the window, landing on whatever component lies on top there.
+inline void clickAt(TMosaikaF &w, QPoint windowPos)
+{
+    QWidget *target = w.childAt(windowPos);
+    if (!target)
+        target = &w;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&w, windowPos));
+}
+
+// Clicks the middle of a component as the player sees it.
+inline void click(TMosaikaF &w, QWidget *component)
+{
+    clickAt(w, component->mapTo(&w, component->rect().center()));
+}
+
+// A key press where the keyboard focus is.
+inline void press(TMosaikaF &w, Qt::Key key)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &w, key);
+}
+
+inline void typeInto(QLineEdit *entry, const QString &text)
+{
+    entry->selectAll();
+    QTest::keyClick(entry, Qt::Key_Backspace);
+    QTest::keyClicks(entry, text);
+}
+
+// Handles events until the condition holds; false if the guard ran out first.
+inline bool runUntil(const std::function<bool()> &done)
+{
+    QElapsedTimer guard;
+    guard.start();
+    QTimer wake; // wakes the loop to look at the guard even when the clock stands still
+    wake.start(50);
+    while (!done()) {
+        if (guard.elapsed() > GuardMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// Runs the action on every tick, after the window's own tick handler.
+inline QMetaObject::Connection onTick(TMosaikaF &w, QObject *context, std::function<void()> action)
+{
+    return QObject::connect(w.Timer1, &QTimer::timeout, context, std::move(action), Qt::QueuedConnection);
+}
+
+// Handles ticks until n more have passed.
+inline bool runTicks(TMosaikaF &w, int n)
+{
+    QObject context;
+    int seen = 0;
+    onTick(w, &context, [&seen] { ++seen; });
+    return runUntil([&] { return seen >= n; });
+}
+
+// The palette index of a colour, or -1 for black.
+inline int colourIndex(const QWidget *cell)
+{
+    const std::uint32_t bgr = ui::toBgr(ui::colour(cell));
+    for (int k = 0; k < game::CellColourCount; ++k) {
+        if (game::Farben[k] == bgr)
+            return k;
+    }
+    return -1;
+}
+
+// Lays out a board of the given size and colours every cell by the function.
+inline void paintBoard(TMosaikaF &w, int rows, int columns, const std::function<int(int, int)> &colourAt)
+{
+    w.stand.Zeilen = std::uint8_t(rows);
+    w.stand.Spalten = std::uint8_t(columns);
+    w.stand.Anzahl.fill(0);
+    w.FeldAufbauen();
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < columns; ++j)
+            ui::setColour(w.Chips[i * columns + j], ui::fromBgr(game::Farben[colourAt(i, j)]));
+    }
+    w.FarbenZaehlen();
+}
+
+// A 6 x 6 board with the first `count` cells in the colour and the rest yellow.
+inline void boardWithCount(TMosaikaF &w, int colour, int count)
+{
+    paintBoard(w, 6, 6, [&](int i, int j) { return i * 6 + j < count ? colour : 0; });
+}
+
+// Poses a question as the sequencer does, without running a board.
+inline void ask(TMosaikaF &w, int colour)
+{
+    w.Modus('c');
+    w.AufgabeStellen(std::uint8_t(colour));
+}
+
+// Types the answer and clicks the check field.
+inline void answer(TMosaikaF &w, const QString &zaehler, const QString &nenner)
+{
+    typeInto(w.ZaehlerE, zaehler);
+    typeInto(w.NennerE, nenner);
+    click(w, w.CheckP);
+}
+
+// The colour a question asks about, read from its text; -1 when no question is shown.
+inline int askedColour(const QString &question)
+{
+    static const QRegularExpression re(QStringLiteral("(?:der|aller) (\\S+)en an allen farbigen"));
+    const QRegularExpressionMatch m = re.match(question);
+    if (!m.hasMatch())
+        return -1;
+    for (int k = 0; k < game::ColourCount; ++k) {
+        if (game::FarbnameGross(std::uint8_t(k)) == m.captured(1))
+            return k;
+    }
+    return -1;
+}
+
+// Counts the visible cells of a colour index, sum colours included, as a player would.
+inline int countOnBoard(const TMosaikaF &w, int colour)
+{
+    int n = 0;
+    for (const QWidget *cell : w.Chips) {
+        if (cell->isHidden())
+            continue;
+        const int k = colourIndex(cell);
+        if (k == colour || (colour == game::Green && (k == 1 || k == 3))
+            || (colour == game::Red && (k == 2 || k == 4)))
+            ++n;
+    }
+    return n;
+}
+
+inline int visibleCells(const TMosaikaF &w)
+{
+    int n = 0;
+    for (const QWidget *cell : w.Chips)
+        n += cell->isHidden() ? 0 : 1;
+    return n;
+}
+
+} // namespace fixture
