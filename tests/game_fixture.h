@@ -126,9 +126,11 @@ inline void boardWithCount(TMosaikaF &w, int colour, int count)
     paintBoard(w, 6, 6, [&](int i, int j) { return i * 6 + j < count ? colour : 0; });
 }
 
-// Poses a question as the sequencer does, without running a board.
+// Poses a question as the sequencer does, without running a board; 5 and 6 are the sums.
 inline void ask(TMosaikaF &w, int colour)
 {
+    w.stand.Summenfrage = colour >= game::Green;
+    w.stand.Farbe = std::uint8_t(w.stand.Summenfrage ? colour - 2 : colour);
     w.Modus('c');
     w.AufgabeStellen(std::uint8_t(colour));
 }
