@@ -23,6 +23,7 @@ void Label::setText(const QString &text)
         return;
     text_ = text;
     update();
+    emit textChanged(text_);
 }
 
 void Label::setAlignment(Qt::Alignment alignment)

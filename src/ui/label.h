@@ -11,7 +11,7 @@ namespace ui {
 
 class Label : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
 
 public:
     enum class Bevel { None, Raised };
@@ -29,6 +29,7 @@ public:
 
 signals:
     void clicked();
+    void textChanged(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
