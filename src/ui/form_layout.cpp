@@ -99,10 +99,9 @@ std::vector<PartSpec> makeLayout()
          .bevel = Bevel::Raised, .visible = false, .tabOrder = 11},
         {.name = "Timer1", .slot = &C::Timer1},
 
-        // The board.
+        // The board. No bevel: the board's border is black, like the lines between its cells.
         {.name = "SpielP", .slot = &C::SpielP, .parent = "SpielfeldP", .bounds = {4, 4, 513, 513},
-         .text = QStringLiteral("SpielP"), .colour = Black, .align = Caption,
-         .bevel = Bevel::Raised, .tabOrder = 0},
+         .text = QStringLiteral("SpielP"), .colour = Black, .align = Caption, .tabOrder = 0},
 
         // The work area.
         {.name = "Bruchstrich1L", .slot = &C::Bruchstrich1L, .parent = "ArbeitsP",
