@@ -61,6 +61,7 @@ public:
     void SummenLoeschen() override;
     void FeldAufbauen();
     void FarbenZaehlen() override;
+    void RundeSpielen();
     void HymneZeigen();
 
 protected:
@@ -74,7 +75,6 @@ private:
     void ersteAktivierung();
     void fitOuterSize();
     void ChipsAnlegen();
-    void RundeSpielen();
     void Plus2Zeigen(bool shown) override;
     void NiveauMelden(bool gained);
     void NiveauBestimmen();
