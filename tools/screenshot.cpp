@@ -38,6 +38,7 @@ int main(int argc, char *argv[])
     w.zufall.seed(seed);
     w.stand.Niveau = static_cast<std::uint8_t>(level);
     QTimer::singleShot(300, &w, save);
-    w.StartBClick();
+    QTimer::singleShot(0, &w, &TMosaikaF::StartBClick);
+    app.exec();
     return status;
 }

@@ -90,8 +90,10 @@ ui::Label *TMosaikaF::label(const char *name) const
 void TMosaikaF::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        fitOuterSize();
         ersteAktivierung();
+    }
 }
 
 void TMosaikaF::showEvent(QShowEvent *event)
