@@ -135,6 +135,13 @@ inline void ask(TMosaikaF &w, int colour)
     w.AufgabeStellen(std::uint8_t(colour));
 }
 
+// A 6 x 6 board with `count` cells of the colour, and the question about it open.
+inline void questionAbout(TMosaikaF &w, int colour, int count)
+{
+    boardWithCount(w, colour, count);
+    ask(w, colour);
+}
+
 // Types the answer and clicks the check field.
 inline void answer(TMosaikaF &w, const QString &zaehler, const QString &nenner)
 {

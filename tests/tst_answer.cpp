@@ -28,8 +28,7 @@ private slots:
         QFETCH(bool, j5);
         Game g;
         TMosaikaF &w = g.w;
-        fixture::boardWithCount(w, game::LightRed, 9);
-        fixture::ask(w, game::LightRed);
+        fixture::questionAbout(w, game::LightRed, 9);
         w.DokuM->show();
         fixture::answer(w, zaehler, nenner);
 
@@ -52,8 +51,7 @@ private slots:
     void aFractionWithoutCommonDivisorEarnsJ1()
     {
         Game g;
-        fixture::boardWithCount(g.w, game::LightGreen, 7);
-        fixture::ask(g.w, game::LightGreen);
+        fixture::questionAbout(g.w, game::LightGreen, 7);
         fixture::answer(g.w, QStringLiteral("7"), QStringLiteral("36"));
         QCOMPARE(g.w.AufgabeM->toPlainText(), QStringLiteral("Jawohl! Der Bruch bringt`s!"));
         QCOMPARE(int(g.w.stand.Punkte), 3);
@@ -65,8 +63,7 @@ private slots:
         TMosaikaF &w = g.w;
         w.stand.Niveau = 5;
         w.stand.Punkte = w.stand.AnzeigePunkte = 250;
-        fixture::boardWithCount(w, game::DarkRed, 9);
-        fixture::ask(w, game::DarkRed);
+        fixture::questionAbout(w, game::DarkRed, 9);
         fixture::answer(w, QStringLiteral("9"), QStringLiteral("36"));
         QVERIFY(w.AufgabeM->toPlainText().startsWith(QStringLiteral("Der Bruch stimmt zwar")));
         QCOMPARE(int(w.stand.Punkte), 250);
@@ -87,8 +84,7 @@ private slots:
     {
         Game g;
         TMosaikaF &w = g.w;
-        fixture::boardWithCount(w, game::LightRed, 9);
-        fixture::ask(w, game::LightRed);
+        fixture::questionAbout(w, game::LightRed, 9);
         w.stand.Punkte = w.stand.AnzeigePunkte = 100;
         const QList<int> scores{80, 64, 51, 40};
         for (int attempt = 1; attempt <= 4; ++attempt) {
@@ -108,8 +104,7 @@ private slots:
     {
         Game g;
         TMosaikaF &w = g.w;
-        fixture::boardWithCount(w, game::LightGreen, 12);
-        fixture::ask(w, game::LightGreen);
+        fixture::questionAbout(w, game::LightGreen, 12);
         w.stand.Punkte = w.stand.AnzeigePunkte = 50;
         QStringList shown;
         QObject context;
@@ -132,8 +127,7 @@ private slots:
     {
         Game g;
         TMosaikaF &w = g.w;
-        fixture::boardWithCount(w, game::LightGreen, 12);
-        fixture::ask(w, game::LightGreen);
+        fixture::questionAbout(w, game::LightGreen, 12);
         fixture::click(w, w.CheckP);
         QCOMPARE(w.NennerE->text(), QStringLiteral("1"));
         QCOMPARE(w.ZaehlerE->text(), QString());
@@ -195,8 +189,7 @@ private slots:
     {
         Game g;
         TMosaikaF &w = g.w;
-        fixture::boardWithCount(w, game::LightGreen, 12);
-        fixture::ask(w, game::LightGreen);
+        fixture::questionAbout(w, game::LightGreen, 12);
         fixture::answer(w, QStringLiteral("1"), QStringLiteral("2"));
         QCOMPARE(w.AufgabeM->toPlainText(),
                  QStringLiteral("Das ist leider falsch!  Bitte korrigiere deine Eingabe!  Gesucht ist "

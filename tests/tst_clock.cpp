@@ -93,8 +93,7 @@ private slots:
     void aWaitBegunInsideATickEnds()
     {
         Game g;
-        fixture::boardWithCount(g.w, game::LightRed, 9);
-        fixture::ask(g.w, game::LightRed);
+        fixture::questionAbout(g.w, game::LightRed, 9);
         g.w.stand.Punkte = g.w.stand.AnzeigePunkte = 30;
         g.w.stand.Ruhezeit = 1800;
         QVERIFY(fixture::runUntil([&] { return g.w.stand.Beantwortet && g.w.stand.AnzeigePunkte == 0; }));
@@ -105,8 +104,7 @@ private slots:
     void theCheckFieldBlinksFromTick405WhiteFirst()
     {
         Game g;
-        fixture::boardWithCount(g.w, game::LightGreen, 5);
-        fixture::ask(g.w, game::LightGreen);
+        fixture::questionAbout(g.w, game::LightGreen, 5);
         QObject context;
         QMap<int, QColor> seen;
         fixture::onTick(g.w, &context, [&] {

@@ -26,8 +26,7 @@ private slots:
     {
         Game g;
         TMosaikaF &w = g.w;
-        fixture::boardWithCount(w, game::LightRed, 9);
-        fixture::ask(w, game::LightRed);
+        fixture::questionAbout(w, game::LightRed, 9);
         w.stand.Punkte = w.stand.AnzeigePunkte = 40;
         fixture::typeInto(w.ZaehlerE, QStringLiteral("1")); // typed, never sent
         fixture::typeInto(w.NennerE, QStringLiteral("4"));
@@ -53,8 +52,7 @@ private slots:
     {
         Game g;
         TMosaikaF &w = g.w;
-        fixture::boardWithCount(w, game::LightRed, 0);
-        fixture::ask(w, game::LightRed);
+        fixture::questionAbout(w, game::LightRed, 0);
         w.stand.Punkte = w.stand.AnzeigePunkte = 10;
         w.stand.Ruhezeit = 1795;
         QVERIFY(fixture::runUntil([&] { return w.stand.Beantwortet && w.stand.AnzeigePunkte == w.stand.Punkte; }));
@@ -67,8 +65,7 @@ private slots:
     {
         Game g;
         TMosaikaF &w = g.w;
-        fixture::boardWithCount(w, game::LightGreen, 12);
-        fixture::ask(w, game::LightGreen);
+        fixture::questionAbout(w, game::LightGreen, 12);
         fixture::click(w, w.CheckP); // no denominator: error hint
         QCOMPARE(w.HintL->text(), QStringLiteral("Du hast (noch) keinen\nNenner eingegeben!"));
         QVERIFY(runUntilIdleCounter(w, 149));
@@ -83,8 +80,7 @@ private slots:
     {
         Game g;
         TMosaikaF &w = g.w;
-        fixture::boardWithCount(w, game::LightGreen, 12);
-        fixture::ask(w, game::LightGreen);
+        fixture::questionAbout(w, game::LightGreen, 12);
         fixture::answer(w, QStringLiteral("1"), QStringLiteral("2"));
         QVERIFY(w.HintP->isHidden());
         w.stand.Ruhezeit = 1790;

@@ -103,8 +103,7 @@ private slots:
     void theForbiddenZeroHintRunsTheZeroPenalty()
     {
         Game g;
-        fixture::boardWithCount(g.w, game::LightGreen, 12);
-        fixture::ask(g.w, game::LightGreen);
+        fixture::questionAbout(g.w, game::LightGreen, 12);
         g.w.stand.Punkte = g.w.stand.AnzeigePunkte = 30;
         g.w.Hinweis(4);
         QCOMPARE(g.w.HintL->text(), QStringLiteral("Du hast den VERBOTENEN\nNenner 0 eingegeben!!!"));
@@ -116,8 +115,7 @@ private slots:
     void typingReArmsTheCheckFieldWithoutCountingAsActivity()
     {
         Game g;
-        fixture::boardWithCount(g.w, game::LightGreen, 12);
-        fixture::ask(g.w, game::LightGreen);
+        fixture::questionAbout(g.w, game::LightGreen, 12);
         fixture::answer(g.w, QStringLiteral("1"), QStringLiteral("2")); // wrong: red "No!"
         QCOMPARE(g.w.CheckP->text(), QStringLiteral("No!"));
         QCOMPARE(ui::colour(g.w.CheckP), QColor(255, 0, 0));

@@ -38,8 +38,7 @@ private slots:
     {
         Game g;
         TMosaikaF &w = g.w;
-        fixture::boardWithCount(w, game::LightGreen, 12);
-        fixture::ask(w, game::LightGreen);
+        fixture::questionAbout(w, game::LightGreen, 12);
         w.DokuM->hide();
         fixture::click(w, w.Chips[7]);
         QVERIFY(!w.DokuM->isHidden());
