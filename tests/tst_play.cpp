@@ -103,6 +103,7 @@ private slots:
         QObject context;
         fixture::onTick(w, &context, [&] {
             if (player.asked.size() == 2 && !w.stand.Beenden) {
+                player.answers = false; // the child walks away
                 if (byTitleBar)
                     w.close();
                 else

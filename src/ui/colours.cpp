@@ -34,6 +34,10 @@ QPalette::ColorRole textRole(const QWidget *widget)
 // Sets the role in every colour group, so that a disabled or inactive widget keeps it.
 void setRole(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 {
+    // The tick sets the same colour ten times a second; an unchanged palette needs no repaint.
+    if (widget->palette().isBrushSet(QPalette::Active, role)
+        && widget->palette().color(QPalette::Active, role) == colour)
+        return;
     QPalette pal = widget->palette();
     pal.setColor(role, colour);
     widget->setPalette(pal);
