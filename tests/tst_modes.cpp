@@ -163,6 +163,11 @@ private slots:
         w.stand.Weiterklick = false;
         fixture::press(w, Qt::Key_Return);
         QVERIFY(w.stand.Weiterklick);
+        // The default role stays when the focus leaves the button.
+        w.stand.Weiterklick = false;
+        w.ZaehlerE->setFocus();
+        fixture::press(w, Qt::Key_Return);
+        QVERIFY(w.stand.Weiterklick);
 
         fixture::ask(w, game::LightRed);
         w.ZaehlerE->setText(QStringLiteral("1"));
@@ -195,6 +200,19 @@ private slots:
         const QString before = w.WidmungsM->toPlainText();
         fixture::press(w, Qt::Key_Return);
         QCOMPARE(w.WidmungsM->toPlainText().size(), before.size() + 1);
+    }
+
+    void aFocusedPushButtonAnswersEnterDefaultOrNot()
+    {
+        Game g;
+        TMosaikaF &w = g.w;
+        fixture::questionAbout(w, game::LightGreen, 12);
+        fixture::answer(w, QStringLiteral("1"), QStringLiteral("2")); // wrong: CheckB loses the role
+        QVERIFY(!w.CheckB->isDefault());
+        w.CheckB->setFocus(); // reached by Tab
+        QVERIFY(w.CheckB->hasFocus());
+        fixture::press(w, Qt::Key_Return);
+        QCOMPARE(int(w.stand.Fehlversuche), 2);
     }
 
     void aFocusedPushButtonAnswersTheSpaceBar()

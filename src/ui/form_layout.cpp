@@ -281,8 +281,9 @@ struct Builder {
     void operator()(const PartSpec &spec, QPushButton *Components::*slot)
     {
         auto *button = new QPushButton(spec.text, parentOf(spec));
-        // A focused push button answers Enter as well as the space bar.
-        button->setAutoDefault(true);
+        // Outside a dialog an auto-default button would drop its default role whenever it
+        // loses the focus; the window carries the Enter rule instead.
+        button->setAutoDefault(false);
         finish(button, spec, slot);
     }
 

@@ -136,10 +136,14 @@ void TMosaikaF::closeEvent(QCloseEvent *event)
 
 void TMosaikaF::keyPressEvent(QKeyEvent *event)
 {
-    // Enter presses the default button that is enabled; the window is no dialog, so it
-    // carries that rule itself.
+    // Enter presses a focused push button, else the default button that is enabled; the
+    // window is no dialog, so it carries that rule itself.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
+        if (auto *focused = qobject_cast<QPushButton *>(focusWidget()); focused && focused->isEnabled()) {
+            focused->click();
+            return;
+        }
         for (QPushButton *button : {CheckB, StartB, WeiterB}) {
             if (button->isDefault() && button->isEnabled()) {
                 button->click();
