@@ -33,12 +33,12 @@ private slots:
     {
         TMosaikaF w;
         int named = 0;
-        for (const ui::PartSpec &spec : ui::formLayout()) {
-            QObject *part = w.findChild<QObject *>(QString::fromLatin1(spec.name));
-            QVERIFY2(part, spec.name);
+        for (const ui::PartRow &row : ui::formLayout()) {
+            QObject *part = w.findChild<QObject *>(QString::fromLatin1(row.name));
+            QVERIFY2(part, row.name);
             ++named;
             if (auto *widget = qobject_cast<QWidget *>(part)) {
-                const QString parent = spec.parent ? QString::fromLatin1(spec.parent) : QStringLiteral("MosaikaF");
+                const QString parent = row.parent ? QString::fromLatin1(row.parent) : QStringLiteral("MosaikaF");
                 QCOMPARE(widget->parentWidget()->objectName(), parent);
             }
         }

@@ -38,33 +38,33 @@ constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment Caption = Qt::AlignCenter;
 
-const FontSpec Sans16{"MS Sans Serif", 16, WindowText};
-const FontSpec Sans32{"MS Sans Serif", 32, WindowText};
-const FontSpec Sans13Blue{"MS Sans Serif", 13, Blue};
-const FontSpec Sans13SilverBold{"MS Sans Serif", 13, Silver, true};
-const FontSpec Times24Bold{"Times New Roman", 24, WindowText, true};
-const FontSpec Times21BlueBold{"Times New Roman", 21, Blue, true};
-const FontSpec Arial21{"Arial", 21, WindowText};
+const FontDef Sans16{"MS Sans Serif", 16, WindowText};
+const FontDef Sans32{"MS Sans Serif", 32, WindowText};
+const FontDef Sans13Blue{"MS Sans Serif", 13, Blue};
+const FontDef Sans13SilverBold{"MS Sans Serif", 13, Silver, true};
+const FontDef Times24Bold{"Times New Roman", 24, WindowText, true};
+const FontDef Times21BlueBold{"Times New Roman", 21, Blue, true};
+const FontDef Arial21{"Arial", 21, WindowText};
 
-FontSpec sumFigure(const QColor &colour)
+FontDef sumFigure(const QColor &colour)
 {
     return {"MS Sans Serif", 16, colour, true};
 }
 
-std::vector<PartSpec> makeLayout()
+std::vector<PartRow> makeLayout()
 {
     const QColor sumBox = White;
     return {
         // Direct children of the window.
         {.name = "HilfeL", .slot = &C::HilfeL, .bounds = {16, 608, 521, 65},
          .text = QStringLiteral("Doku-Text: Auf das Spielfeld (hier oben) klicken!"),
-         .font = FontSpec{"Times New Roman", 19, WindowText}, .align = Centred},
+         .font = FontDef{"Times New Roman", 19, WindowText}, .align = Centred},
         {.name = "HymneP", .slot = &C::HymneP, .bounds = {16, 80, 521, 521},
          .text = QStringLiteral("HymneP"), .colour = Red, .align = Caption, .bevel = Bevel::Raised,
          .visible = false, .tabOrder = 9},
         {.name = "WidmungsM", .slot = &C::WidmungsM, .bounds = {16, 80, 881, 601},
          .text = Widmung(), .colour = Fuchsia,
-         .font = FontSpec{"Times New Roman", 27, Purple, true, true}, .align = Centred,
+         .font = FontDef{"Times New Roman", 27, Purple, true, true}, .align = Centred,
          .visible = false, .tabOrder = 10},
         {.name = "SpielfeldP", .slot = &C::SpielfeldP, .bounds = {16, 80, 521, 521},
          .text = QStringLiteral("Spielfeld"), .colour = Navy, .align = Caption,
@@ -75,7 +75,7 @@ std::vector<PartSpec> makeLayout()
         {.name = "CheckB", .slot = &C::CheckB, .bounds = {808, 616, 75, 25},
          .text = QStringLiteral("CheckB"), .colour = ButtonFace, .tabOrder = 3},
         {.name = "ArbeitsP", .slot = &C::ArbeitsP, .bounds = {552, 80, 345, 521},
-         .colour = ButtonFace, .font = FontSpec{"Arial Black", 64, Blue}, .align = Caption,
+         .colour = ButtonFace, .font = FontDef{"Arial Black", 64, Blue}, .align = Caption,
          .bevel = Bevel::Raised, .tabOrder = 1},
         {.name = "SummenP", .slot = &C::SummenP, .bounds = {16, 604, 521, 69},
          .colour = ButtonFace, .align = Caption, .bevel = Bevel::Raised, .visible = false,
@@ -85,7 +85,7 @@ std::vector<PartSpec> makeLayout()
          .bevel = Bevel::Raised, .tabOrder = 4},
         {.name = "EndeP", .slot = &C::EndeP, .bounds = {552, 608, 345, 65},
          .text = QStringLiteral("Programm-Ende"), .colour = Purple,
-         .font = FontSpec{"Times New Roman", 24, Fuchsia, true}, .align = Caption,
+         .font = FontDef{"Times New Roman", 24, Fuchsia, true}, .align = Caption,
          .bevel = Bevel::Raised, .tabOrder = 5},
         {.name = "WeiterP", .slot = &C::WeiterP, .bounds = {560, 512, 329, 33},
          .text = QStringLiteral("Weiter (gleiches Spielfeld)"), .colour = ButtonFace,
@@ -111,12 +111,12 @@ std::vector<PartSpec> makeLayout()
         {.name = "NennerEingabeL", .slot = &C::NennerEingabeL, .parent = "ArbeitsP",
          .bounds = {16, 288, 57, 25}, .text = QStringLiteral("Nenner:"), .font = Sans16},
         {.name = "AufgabeM", .slot = &C::AufgabeM, .parent = "ArbeitsP", .bounds = {8, 16, 329, 169},
-         .text = Einladung(), .colour = Blue, .font = FontSpec{"Arial Black", 16, Navy},
+         .text = Einladung(), .colour = Blue, .font = FontDef{"Arial Black", 16, Navy},
          .align = Centred, .readOnly = true, .tabOrder = 0},
         {.name = "ZaehlerE", .slot = &C::ZaehlerE, .parent = "ArbeitsP", .bounds = {80, 208, 73, 45},
          .colour = Aqua, .font = Sans32, .tabOrder = 1, .maxLength = 3},
         {.name = "NennerE", .slot = &C::NennerE, .parent = "ArbeitsP", .bounds = {80, 280, 73, 45},
-         .colour = Aqua, .font = FontSpec{"MS Sans Serif", 32, Navy}, .tabOrder = 2,
+         .colour = Aqua, .font = FontDef{"MS Sans Serif", 32, Navy}, .tabOrder = 2,
          .maxLength = 3},
         {.name = "ErgebnisP", .slot = &C::ErgebnisP, .parent = "ArbeitsP",
          .bounds = {224, 200, 105, 137}, .colour = ButtonFace, .align = Caption,
@@ -131,10 +131,10 @@ std::vector<PartSpec> makeLayout()
          .text = QStringLiteral("Weiter (gleiches Feld)"), .colour = ButtonFace,
          .font = Times21BlueBold, .tabOrder = 6},
         {.name = "PunkteP", .slot = &C::PunkteP, .parent = "ArbeitsP", .bounds = {8, 344, 329, 81},
-         .colour = ButtonFace, .font = FontSpec{"Arial Black", 16, Black}, .align = Caption,
+         .colour = ButtonFace, .font = FontDef{"Arial Black", 16, Black}, .align = Caption,
          .bevel = Bevel::Raised, .tabOrder = 7},
         {.name = "GleichP", .slot = &C::GleichP, .parent = "ArbeitsP", .bounds = {168, 216, 49, 101},
-         .colour = ButtonFace, .font = FontSpec{"Arial Black", 48, Black}, .align = Caption,
+         .colour = ButtonFace, .font = FontDef{"Arial Black", 48, Black}, .align = Caption,
          .tabOrder = 8},
 
         // The result field.
@@ -155,7 +155,7 @@ std::vector<PartSpec> makeLayout()
         {.name = "PunkteTitelL", .slot = &C::PunkteTitelL, .parent = "PunkteP",
          .bounds = {16, 16, 73, 25}, .text = QStringLiteral("Punkte:")},
         {.name = "PunkteL", .slot = &C::PunkteL, .parent = "PunkteP", .bounds = {96, 8, 209, 57},
-         .text = QStringLiteral("0"), .font = FontSpec{"Arial Black", 32, Navy}, .align = Right},
+         .text = QStringLiteral("0"), .font = FontDef{"Arial Black", 32, Navy}, .align = Right},
         {.name = "MeldungL", .slot = &C::MeldungL, .parent = "PunkteP", .bounds = {16, 48, 297, 23},
          .text = QStringLiteral("Level:"), .align = Centred},
 
@@ -210,34 +210,34 @@ std::vector<PartSpec> makeLayout()
          .text = QStringLiteral("Orvelin"), .font = Sans13SilverBold, .align = Centred},
         {.name = "TitelL", .slot = &C::TitelL, .parent = "TitelP", .bounds = {280, 8, 321, 41},
          .text = QStringLiteral("Mosaika"),
-         .font = FontSpec{"Times New Roman", 37, Yellow, true, true}, .align = Centred},
+         .font = FontDef{"Times New Roman", 37, Yellow, true, true}, .align = Centred},
         {.name = "wwwL", .slot = &C::wwwL, .parent = "TitelP", .bounds = {680, 8, 172, 41},
          .text = QStringLiteral("Freeware"), .font = Sans13SilverBold, .align = Centred},
 
         // The victory memo and the hint line.
         {.name = "HymneM", .slot = &C::HymneM, .parent = "HymneP", .bounds = {24, 24, 473, 473},
          .text = Hymne(), .colour = WindowColour,
-         .font = FontSpec{"Times New Roman", 32, Yellow, true, true}, .align = Centred,
+         .font = FontDef{"Times New Roman", 32, Yellow, true, true}, .align = Centred,
          .tabOrder = 0},
         {.name = "HintL", .slot = &C::HintL, .parent = "HintP", .bounds = {8, 8, 297, 49},
-         .text = QStringLiteral("HintL"), .font = FontSpec{"Arial", 19, Blue, false, true},
+         .text = QStringLiteral("HintL"), .font = FontDef{"Arial", 19, Blue, false, true},
          .align = Centred},
     };
 }
 
 // Applies what every kind of component shares: name, place, colour, font, state.
-void applyCommon(QWidget *widget, const PartSpec &spec)
+void applyCommon(QWidget *widget, const PartRow &row)
 {
-    widget->setObjectName(QString::fromLatin1(spec.name));
-    widget->setGeometry(spec.bounds);
-    if (spec.colour)
-        setColour(widget, *spec.colour);
-    if (spec.font) {
-        widget->setFont(makeFont(*spec.font));
-        setFontColour(widget, spec.font->colour);
+    widget->setObjectName(QString::fromLatin1(row.name));
+    widget->setGeometry(row.bounds);
+    if (row.colour)
+        setColour(widget, *row.colour);
+    if (row.font) {
+        widget->setFont(makeFont(*row.font));
+        setFontColour(widget, row.font->colour);
     }
-    widget->setEnabled(spec.enabled);
-    widget->setVisible(spec.visible);
+    widget->setEnabled(row.enabled);
+    widget->setVisible(row.visible);
 }
 
 struct Builder {
@@ -245,77 +245,77 @@ struct Builder {
     Components &components;
     QHash<QString, QWidget *> byName;
 
-    QWidget *parentOf(const PartSpec &spec) const
+    QWidget *parentOf(const PartRow &row) const
     {
-        return spec.parent ? byName.value(QString::fromLatin1(spec.parent)) : window;
+        return row.parent ? byName.value(QString::fromLatin1(row.parent)) : window;
     }
 
-    void operator()(const PartSpec &spec, Label *Components::*slot)
+    void operator()(const PartRow &row, Label *Components::*slot)
     {
-        auto *label = new Label(parentOf(spec));
-        label->setText(spec.text);
-        label->setAlignment(spec.align);
-        label->setBevel(spec.bevel);
-        finish(label, spec, slot);
+        auto *label = new Label(parentOf(row));
+        label->setText(row.text);
+        label->setAlignment(row.align);
+        label->setBevel(row.bevel);
+        finish(label, row, slot);
     }
 
-    void operator()(const PartSpec &spec, Memo *Components::*slot)
+    void operator()(const PartRow &row, Memo *Components::*slot)
     {
-        auto *memo = new Memo(parentOf(spec));
-        memo->setTextAlignment(spec.align);
-        memo->setText(spec.text);
-        memo->setReadOnly(spec.readOnly);
-        if (spec.scrollBar)
+        auto *memo = new Memo(parentOf(row));
+        memo->setTextAlignment(row.align);
+        memo->setText(row.text);
+        memo->setReadOnly(row.readOnly);
+        if (row.scrollBar)
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        finish(memo, spec, slot);
+        finish(memo, row, slot);
     }
 
-    void operator()(const PartSpec &spec, QLineEdit *Components::*slot)
+    void operator()(const PartRow &row, QLineEdit *Components::*slot)
     {
-        auto *edit = new QLineEdit(parentOf(spec));
-        edit->setMaxLength(spec.maxLength);
-        edit->setReadOnly(spec.readOnly);
-        finish(edit, spec, slot);
+        auto *edit = new QLineEdit(parentOf(row));
+        edit->setMaxLength(row.maxLength);
+        edit->setReadOnly(row.readOnly);
+        finish(edit, row, slot);
     }
 
-    void operator()(const PartSpec &spec, QPushButton *Components::*slot)
+    void operator()(const PartRow &row, QPushButton *Components::*slot)
     {
-        auto *button = new QPushButton(spec.text, parentOf(spec));
+        auto *button = new QPushButton(row.text, parentOf(row));
         // Outside a dialog an auto-default button would drop its default role whenever it
         // loses the focus; the window carries the Enter rule instead.
         button->setAutoDefault(false);
-        finish(button, spec, slot);
+        finish(button, row, slot);
     }
 
-    void operator()(const PartSpec &spec, QTimer *Components::*slot)
+    void operator()(const PartRow &row, QTimer *Components::*slot)
     {
         auto *timer = new QTimer(window);
-        timer->setObjectName(QString::fromLatin1(spec.name));
+        timer->setObjectName(QString::fromLatin1(row.name));
         components.*slot = timer;
     }
 
     template <typename W>
-    void finish(W *widget, const PartSpec &spec, W *Components::*slot)
+    void finish(W *widget, const PartRow &row, W *Components::*slot)
     {
-        applyCommon(widget, spec);
+        applyCommon(widget, row);
         components.*slot = widget;
         byName.insert(widget->objectName(), widget);
     }
 };
 
 // Walks the containers in tab order, depth first, and collects what takes the focus.
-void collectTabChain(const QString &parent, const std::multimap<QString, const PartSpec *> &children,
+void collectTabChain(const QString &parent, const std::multimap<QString, const PartRow *> &children,
                      const QHash<QString, QWidget *> &byName, QList<QWidget *> &chain)
 {
-    std::vector<const PartSpec *> ordered;
+    std::vector<const PartRow *> ordered;
     for (auto [it, end] = children.equal_range(parent); it != end; ++it) {
         if (it->second->tabOrder >= 0)
             ordered.push_back(it->second);
     }
     std::sort(ordered.begin(), ordered.end(),
-              [](const PartSpec *a, const PartSpec *b) { return a->tabOrder < b->tabOrder; });
-    for (const PartSpec *spec : ordered) {
-        const QString name = QString::fromLatin1(spec->name);
+              [](const PartRow *a, const PartRow *b) { return a->tabOrder < b->tabOrder; });
+    for (const PartRow *row : ordered) {
+        const QString name = QString::fromLatin1(row->name);
         QWidget *widget = byName.value(name);
         if (widget->focusPolicy() & Qt::TabFocus)
             chain.append(widget);
@@ -325,7 +325,7 @@ void collectTabChain(const QString &parent, const std::multimap<QString, const P
 
 } // namespace
 
-FontSpec windowFont()
+FontDef windowFont()
 {
     return Sans16;
 }
@@ -335,30 +335,30 @@ QColor windowDesignColour()
     return Fuchsia;
 }
 
-QFont makeFont(const FontSpec &spec)
+QFont makeFont(const FontDef &face)
 {
-    QFont font(QString::fromLatin1(spec.family));
-    font.setPixelSize(spec.px);
+    QFont font(QString::fromLatin1(face.family));
+    font.setPixelSize(face.px);
     // "Arial Black" is a face of its own whose regular style is already heavy.
-    const bool black = QLatin1String(spec.family) == QLatin1String("Arial Black");
-    font.setWeight(black ? QFont::Black : (spec.bold ? QFont::Bold : QFont::Normal));
-    font.setItalic(spec.italic);
+    const bool black = QLatin1String(face.family) == QLatin1String("Arial Black");
+    font.setWeight(black ? QFont::Black : (face.bold ? QFont::Bold : QFont::Normal));
+    font.setItalic(face.italic);
     return font;
 }
 
-const std::vector<PartSpec> &formLayout()
+const std::vector<PartRow> &formLayout()
 {
-    static const std::vector<PartSpec> layout = makeLayout();
+    static const std::vector<PartRow> layout = makeLayout();
     return layout;
 }
 
 QHash<QString, QWidget *> buildForm(QWidget *window, Components &components)
 {
     Builder builder{window, components, {}};
-    std::multimap<QString, const PartSpec *> children;
-    for (const PartSpec &spec : formLayout()) {
-        std::visit([&](auto slot) { builder(spec, slot); }, spec.slot);
-        children.emplace(spec.parent ? QString::fromLatin1(spec.parent) : QString(), &spec);
+    std::multimap<QString, const PartRow *> children;
+    for (const PartRow &row : formLayout()) {
+        std::visit([&](auto slot) { builder(row, slot); }, row.slot);
+        children.emplace(row.parent ? QString::fromLatin1(row.parent) : QString(), &row);
     }
 
     QList<QWidget *> chain;

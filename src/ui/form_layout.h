@@ -16,7 +16,7 @@
 
 namespace ui {
 
-struct FontSpec {
+struct FontDef {
     const char *family;
     int px; // em height in pixels
     QColor colour;
@@ -27,14 +27,14 @@ struct FontSpec {
 using Slot = std::variant<Label *Components::*, Memo *Components::*, QLineEdit *Components::*,
                           QPushButton *Components::*, QTimer *Components::*>;
 
-struct PartSpec {
+struct PartRow {
     const char *name;
     Slot slot;
     const char *parent = nullptr; // nullptr: the window itself
     QRect bounds{};
     QString text{};
     std::optional<QColor> colour{};  // none: the parent's colour shows
-    std::optional<FontSpec> font{};  // none: the parent's font
+    std::optional<FontDef> font{};  // none: the parent's font
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     Label::Bevel bevel = Label::Bevel::None;
     bool visible = true;
@@ -46,16 +46,16 @@ struct PartSpec {
 };
 
 // The window's own font: every component without a font of its own inherits it.
-FontSpec windowFont();
+FontDef windowFont();
 // The window's design colour.
 QColor windowDesignColour();
 
-const std::vector<PartSpec> &formLayout();
+const std::vector<PartRow> &formLayout();
 
 // Creates every component under the window, fills the pointers and sets the tab order.
 // Returns the components by name.
 QHash<QString, QWidget *> buildForm(QWidget *window, Components &components);
 
-QFont makeFont(const FontSpec &spec);
+QFont makeFont(const FontDef &face);
 
 } // namespace ui
