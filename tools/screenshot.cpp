@@ -20,9 +20,7 @@ int main(int argc, char *argv[])
 
     TMosaikaF w;
     w.show();
-    QCoreApplication::processEvents();
-    if (!w.aktiviert())
-        w.FormActivate();
+    QCoreApplication::processEvents(); // the first activation
 
     int status = 0;
     const auto save = [&] {
