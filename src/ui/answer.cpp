@@ -82,7 +82,7 @@ void TMosaikaF::CheckPClick()
 
 void TMosaikaF::FehlerMelden(std::uint8_t code)
 {
-    ui::setColour(CheckP, QColor(255, 0, 0));
+    ui::setColour(CheckP, ui::Red);
     CheckP->setText(QStringLiteral("No!"));
     const std::uint8_t k = stand.gefragterIndex();
     stand.Punkte = game::Strafpunkte(stand.AnzeigePunkte);

@@ -39,9 +39,8 @@ void TMosaikaF::RundeSpielen()
 
 void TMosaikaF::FeldAufbauen()
 {
-    const QColor black(0, 0, 0);
     for (ui::Label *cell : Chips) {
-        ui::setColour(cell, black);
+        ui::setColour(cell, ui::Black);
         cell->hide();
     }
 

@@ -7,9 +7,6 @@
 
 namespace {
 
-const QColor Blue(0, 0, 255);
-const QColor White(255, 255, 255);
-
 // Ticks of Timer1.
 constexpr std::uint16_t IdleWrap = 3000;     // the idle counter counts modulo this
 constexpr std::uint16_t SteadyTicks = 400;   // the check field's labels stay blue this long
@@ -32,8 +29,8 @@ void TMosaikaF::Timer1Timer()
     stand.Takt = true;
     if (!HintP->isHidden()) {
         if (stand.Ruhezeit <= SteadyTicks) {
-            ui::setFontColour(Check1L, Blue);
-            ui::setFontColour(Check2L, Blue);
+            ui::setFontColour(Check1L, ui::Blue);
+            ui::setFontColour(Check2L, ui::Blue);
         } else if (stand.Ruhezeit % BlinkTicks == 0) {
             Blinken(Check1L);
             Blinken(Check2L);
@@ -66,7 +63,7 @@ void TMosaikaF::Leerlauf()
 
 void TMosaikaF::Blinken(ui::Label *label)
 {
-    ui::setFontColour(label, ui::fontColour(label) == Blue ? White : Blue);
+    ui::setFontColour(label, ui::fontColour(label) == ui::Blue ? ui::White : ui::Blue);
 }
 
 void TMosaikaF::Warte(std::uint8_t n)

@@ -14,6 +14,22 @@ inline const QColor WindowText(0, 0, 0);
 inline const QColor ButtonFace(240, 240, 240);
 inline const QColor WindowColour(255, 255, 255);
 
+// The named colours the game uses.
+inline const QColor Black(0, 0, 0);
+inline const QColor White(255, 255, 255);
+inline const QColor Navy(0, 0, 128);
+inline const QColor Blue(0, 0, 255);
+inline const QColor Aqua(0, 255, 255);
+inline const QColor Purple(128, 0, 128);
+inline const QColor Fuchsia(255, 0, 255);
+inline const QColor Red(255, 0, 0);
+inline const QColor Maroon(128, 0, 0);
+inline const QColor Yellow(255, 255, 0);
+inline const QColor Lime(0, 255, 0);
+inline const QColor Green(0, 128, 0);
+inline const QColor Silver(192, 192, 192);
+inline const QColor Gray(128, 128, 128);
+
 // A palette word of the form $00BBGGRR.
 QColor fromBgr(std::uint32_t word);
 std::uint32_t toBgr(const QColor &colour);

@@ -18,21 +18,6 @@ namespace {
 using C = Components;
 using Bevel = Label::Bevel;
 
-// Named colours of the layout.
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
-const QColor Navy(0, 0, 128);
-const QColor Blue(0, 0, 255);
-const QColor Aqua(0, 255, 255);
-const QColor Purple(128, 0, 128);
-const QColor Fuchsia(255, 0, 255);
-const QColor Red(255, 0, 0);
-const QColor Maroon(128, 0, 0);
-const QColor Yellow(255, 255, 0);
-const QColor Lime(0, 255, 0);
-const QColor Green(0, 128, 0);
-const QColor Silver(192, 192, 192);
-
 constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignTop;

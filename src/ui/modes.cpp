@@ -5,16 +5,9 @@
 #include "hints.h"
 #include "mosaikaf.h"
 
-namespace {
-
-const QColor ActiveCaption(0, 0, 0);
-const QColor InactiveCaption(128, 128, 128);
-
-} // namespace
-
 void TMosaikaF::setPanelActive(ui::Label *panel, bool active)
 {
-    ui::setFontColour(panel, active ? ActiveCaption : InactiveCaption);
+    ui::setFontColour(panel, active ? ui::Black : ui::Gray);
     QFont font = panel->font();
     font.setBold(active);
     panel->setFont(font);
@@ -61,7 +54,7 @@ void TMosaikaF::Hinweis(std::uint8_t type)
 
 void TMosaikaF::ZaehlerEChange()
 {
-    ui::setColour(CheckP, QColor(128, 0, 128));
+    ui::setColour(CheckP, ui::Purple);
     CheckP->setText(QStringLiteral("?"));
     CheckB->setDefault(true);
     CheckP->setEnabled(true);

@@ -59,8 +59,6 @@ TMosaikaF::TMosaikaF(QWidget *parent)
     Timer1->start();
 }
 
-TMosaikaF::~TMosaikaF() = default;
-
 void TMosaikaF::connectHandlers()
 {
     connect(StartB, &QPushButton::clicked, this, &TMosaikaF::StartBClick);

@@ -26,7 +26,6 @@ public:
     static constexpr int TickMs = 100;
 
     explicit TMosaikaF(QWidget *parent = nullptr);
-    ~TMosaikaF() override;
 
     game::GameState stand;
     game::RandomSource zufall;
