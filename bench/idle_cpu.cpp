@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Processor time of a game that waits for an answer at the real 100 ms tick, against a
 // bare Qt window with the same timer. Prints, never asserts.
 //   bench_idle_cpu [SECONDS]   (default 60)

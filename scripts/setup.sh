@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the build needs (Debian/Ubuntu packages), then configures and builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."

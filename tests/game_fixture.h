@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window for a test: shown on the offscreen platform, activated, its tick shortened so
 // that two seconds of game time pass in a few milliseconds, its generator seeded. Input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scripted player: on every tick it looks at the window as a child would (the question
 // text, the coloured cells, which panel is enabled) and acts. It answers every question

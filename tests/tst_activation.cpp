@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first activation: run-time colours and texts, the cells, the reset game.
 
 #include "game_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judging an answer in the window: entries, reference fraction, praise, score, wrong tries.
 
 #include "game_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's geometry, the colour rule and the counts.
 
 #include "game/board.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a board in the window: placing, colouring and counting the cells.
 
 #include "game_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tick, the blinking check field and the waits.
 
 #include "game_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an answer entry: the integer grammar and the low 16 bits.
 
 #include "game/entry.h"

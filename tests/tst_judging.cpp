@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judging an answer: the reference fraction, the verdict, the praise and the points.
 
 #include "game/judging.h"

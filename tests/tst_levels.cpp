@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level rule, the level names and the colour names.
 
 #include "game/levels.h"

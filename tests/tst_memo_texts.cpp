@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memo and hint texts and the shape they must keep.
 
 #include "ui/hints.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interaction modes, the hint line, the Enter key and the small input handlers.
 
 #include "game_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wrong-answer codes: the penalty, the messages and what ends a question.
 
 #include "game/penalty.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games and boards, played as a child plays them.
 
 #include "player.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wording of the questions and the colours of the equals sign.
 
 #include "flow/question_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting the score on the display and announcing the levels it passes.
 
 #include "game/levels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question sequence of each level, run against a stand-in for the window that answers
 // every question at once and continues only where a continue is really awaited.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sum row below the board.
 
 #include "game_fixture.h"

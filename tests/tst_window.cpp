@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the player first sees it: layout, design colours, stacking, tab order.
 
 #include "form_layout.h"

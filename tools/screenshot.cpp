@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grabs the window to a PNG, as a player would see it: at the start, or with a board of the
 // given level posed (the first question open), from a fixed seed.
 //   mosaika_screenshot OUT.png [LEVEL [SEED]]

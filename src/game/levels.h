@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level rule: the level is the index of the first threshold above the score, else 7.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a wrong try, a zero denominator or an unanswered question costs and says.
 

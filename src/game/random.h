@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one pseudo-random generator. The program seeds it from the clock once;
 // tests seed it with a fixed number so that boards repeat.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole state of one game. Widths are exact: arithmetic on these fields wraps as the
 // game expects (8-bit counts and indices, 16-bit scores and idle counter).

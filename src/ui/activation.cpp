@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up at the window's first activation.
 
 #include "colours.h"

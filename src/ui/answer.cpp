@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judging an answer and punishing a wrong one.
 
 #include "colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a board: its cells, its colour counts and its question sequence.
 
 #include "colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock: the tick, its idle steps, and the waits it drives.
 
 #include "colours.h"

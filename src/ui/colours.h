@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours of the components. A component's colour is its background, its font colour the
 // colour of its text; which palette roles carry them depends on the kind of widget.

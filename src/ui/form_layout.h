@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's layout as data: one row per component, built in one loop. The rows
 // stand in creation order, so among siblings a later row lies above an earlier one.

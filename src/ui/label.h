@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label or panel as the game's layout knows them: an opaque rectangle in its colour
 // (its parent's when it has none of its own), an optional raised one-pixel bevel, and a

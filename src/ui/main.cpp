@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MosaikaIIP: the program's entry. It takes no arguments and reads no files.
 
 #include "mosaikaf.h"

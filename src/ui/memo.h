@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A multi-line text box with word wrap, its text aligned as a whole. A click in its text
 // is reported, and it keeps the Enter key to itself: an editable memo gets a new line,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three interaction modes, the hint line and the small input handlers.
 
 #include "colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one window. It holds the components and the game state, and runs the game's
 // handlers; rules, tables and texts come from the game and flow units.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Posing a question and showing the fractions found so far as a sum.
 
 #include "colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting the shown score towards the score, and the levels it passes.
 
 #include "game/levels.h"
