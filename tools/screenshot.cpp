@@ -1,26 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Grabs the window to a PNG, as a player would see it: at the start, or with a board of the
-// given level posed (the first question open), from a fixed seed.
-//   mosaika_screenshot OUT.png [LEVEL [SEED]]
+// given level posed (the first question open), from a fixed seed. The aids' options work as
+// in the game; with --vollbild the grab is the whole screen.
+//   mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] OUT.png [LEVEL [SEED]]
 
+#include "aid_options.h"
+#include "aids.h"
 #include "mosaikaf.h"
+#include "patterns_view.h"
+#include "zoom.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QTimer>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    if (argc < 2) {
-        qWarning("usage: mosaika_screenshot OUT.png [LEVEL [SEED]]");
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const ui::AidOptions aids = ui::scanAidOptions(arguments);
+    if (!aids.error.isEmpty()) {
+        qWarning("%s", qPrintable(aids.error));
         return 2;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    const int level = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
-    const auto seed = argc > 3 ? QString::fromLocal8Bit(argv[3]).toUInt() : 1u;
+    ui::prepareZoom(aids, argc, argv);
+
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    ui::addAidOptions(parser);
+    parser.process(app);
+    const QStringList rest = parser.positionalArguments();
+    if (rest.isEmpty()) {
+        qWarning("usage: mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] OUT.png "
+                 "[LEVEL [SEED]]");
+        return 2;
+    }
+    const QString out = rest.at(0);
+    const int level = rest.size() > 1 ? rest.at(1).toInt() : 0;
+    const auto seed = rest.size() > 2 ? rest.at(2).toUInt() : 1u;
 
     TMosaikaF w;
-    w.show();
+    w.aids->patterns().setEnabled(aids.muster);
+    ui::showWindow(w, aids);
     QCoreApplication::processEvents(); // the first activation
 
     int status = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up at the window's first activation.
 
+#include "aids.h"
 #include "colours.h"
 #include "mosaikaf.h"
 
@@ -55,6 +56,7 @@ void TMosaikaF::FormActivate()
     ui::setColour(AufgabeM, QColor(192, 192, 255));
     PunkteZaehlen();
     stand.Beenden = false;
+    aids->activated(Chips);
 }
 
 void TMosaikaF::ChipsAnlegen()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colours.h"
 
+#include "game/tables.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -55,6 +57,16 @@ std::uint32_t toBgr(const QColor &colour)
 {
     return std::uint32_t(colour.red()) | std::uint32_t(colour.green()) << 8
         | std::uint32_t(colour.blue()) << 16;
+}
+
+std::optional<std::uint8_t> paletteIndex(const QColor &colour)
+{
+    const std::uint32_t word = toBgr(colour);
+    for (std::uint8_t k = 0; k < game::CellColourCount; ++k) {
+        if (game::Farben[k] == word)
+            return k;
+    }
+    return std::nullopt;
 }
 
 void setColour(QWidget *widget, const QColor &colour)

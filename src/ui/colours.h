@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 namespace ui {
 
@@ -34,6 +35,9 @@ inline const QColor Gray(128, 128, 128);
 // A palette word of the form $00BBGGRR.
 QColor fromBgr(std::uint32_t word);
 std::uint32_t toBgr(const QColor &colour);
+
+// The cell colour index 0 to 4 of a colour, if it is one of the board's.
+std::optional<std::uint8_t> paletteIndex(const QColor &colour);
 
 void setColour(QWidget *widget, const QColor &colour);
 QColor colour(const QWidget *widget);

@@ -39,6 +39,12 @@ void Label::setBevel(Bevel bevel)
     update();
 }
 
+void Label::setBackdrop(Backdrop backdrop)
+{
+    backdrop_ = std::move(backdrop);
+    update();
+}
+
 void Label::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -55,6 +61,12 @@ void Label::paintEvent(QPaintEvent *)
         painter.drawLine(r.bottomLeft(), r.bottomRight());
         painter.drawLine(r.topRight(), r.bottomRight());
         inner.adjust(1, 1, -1, -1);
+    }
+
+    if (backdrop_) {
+        painter.save();
+        backdrop_(painter, inner);
+        painter.restore();
     }
 
     if (!text_.isEmpty()) {

@@ -8,6 +8,10 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QPainter;
+
 namespace ui {
 
 class Label : public QWidget {
@@ -28,6 +32,10 @@ public:
     Bevel bevel() const { return bevel_; }
     void setBevel(Bevel bevel);
 
+    // Painted over the background and under the text: how the aids mark a component.
+    using Backdrop = std::function<void(QPainter &painter, const QRect &inner)>;
+    void setBackdrop(Backdrop backdrop);
+
 signals:
     void clicked();
     void textChanged(const QString &text);
@@ -42,6 +50,7 @@ private:
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
     Bevel bevel_ = Bevel::None;
     bool pressed_ = false;
+    Backdrop backdrop_;
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mosaikaf.h"
 
+#include "aids.h"
 #include "colours.h"
 #include "form_layout.h"
 
@@ -12,7 +13,6 @@
 namespace {
 
 const QPoint WindowPosition(6, 7);
-const QSize OuterSize(922, 719);
 
 // The layout names Windows faces; these are their nearest Linux counterparts.
 void registerFontSubstitutes()
@@ -51,6 +51,7 @@ TMosaikaF::TMosaikaF(QWidget *parent)
 
     byName_ = ui::buildForm(this, *this);
     connectHandlers();
+    aids = new ui::Aids(*this);
 
     move(WindowPosition);
     resize(OuterSize);

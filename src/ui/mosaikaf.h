@@ -19,18 +19,26 @@
 #include <array>
 #include <cstdint>
 
+namespace ui {
+class Aids;
+}
+
 class TMosaikaF : public QWidget, public ui::Components, private flow::Stage {
     Q_OBJECT
 
 public:
     static constexpr int CellCount = 144;
     static constexpr int TickMs = 100;
+    static constexpr QSize OuterSize{922, 719};
 
     explicit TMosaikaF(QWidget *parent = nullptr);
 
     game::GameState stand;
     game::RandomSource zufall;
     std::array<ui::Label *, CellCount> Chips{};
+
+    // Patterns, screen-reader names and announcements; none of them changes the game.
+    ui::Aids *aids = nullptr;
 
     // True once the first-activation set-up has run.
     bool aktiviert() const { return aktiviert_; }

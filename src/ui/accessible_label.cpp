@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessible_label.h"
+
+#include "accessible_texts.h"
+#include "colours.h"
+#include "flow/sum_row.h"
+#include "game/tables.h"
+#include "label.h"
+
+namespace ui {
+
+namespace {
+
+const QLatin1String BoardName("SpielP");
+const QLatin1String SumRowName("SummenP");
+
+bool isCell(const QWidget *label)
+{
+    return label->parentWidget() && label->parentWidget()->objectName() == BoardName;
+}
+
+QAccessible::Role roleOf(const Label *label)
+{
+    if (isCell(label))
+        return QAccessible::StaticText;
+    const AccessibleText *row = accessibleText(label->objectName());
+    switch (row ? row->kind : AccessibleKind::Text) {
+    case AccessibleKind::Button:
+        return QAccessible::Button;
+    case AccessibleKind::Group:
+        return QAccessible::Grouping;
+    case AccessibleKind::Alert:
+        return QAccessible::Notification;
+    case AccessibleKind::Text:
+        break;
+    }
+    return QAccessible::StaticText;
+}
+
+// A cell lies at column j, row i on the board's pitch, one pixel in from the border.
+QString cellName(const Label *cell)
+{
+    const int pitch = cell->width() + 1;
+    return Zellname(paletteIndex(colour(cell)), (cell->y() - 1) / pitch + 1,
+                    (cell->x() - 1) / pitch + 1);
+}
+
+QString sumRowName(const Label *row)
+{
+    std::vector<SumTerm> terms;
+    for (std::uint8_t index = 0; index < game::CellColourCount; ++index) {
+        const flow::SummandLabels *summand = flow::Summand(index);
+        const auto *zaehler = row->findChild<Label *>(QLatin1String(summand->zaehler));
+        const auto *nenner = row->findChild<Label *>(QLatin1String(summand->nenner));
+        if (!zaehler->isHidden())
+            terms.push_back({index, zaehler->text(), nenner->text()});
+    }
+    const bool whole = !row->findChild<Label *>(QStringLiteral("gleich1L"))->isHidden();
+    return Summenname(terms, whole);
+}
+
+QAccessibleInterface *labelFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(Label::staticMetaObject.className()))
+        return new LabelAccessible(static_cast<Label *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void notifyNameChanged(QObject *object)
+{
+    QAccessibleEvent event(object, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+LabelAccessible::LabelAccessible(Label *label)
+    : QAccessibleWidget(label, roleOf(label))
+{
+}
+
+Label *LabelAccessible::label() const
+{
+    return static_cast<Label *>(widget());
+}
+
+QString LabelAccessible::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Name)
+        return QAccessibleWidget::text(t);
+    const Label *l = label();
+    if (isCell(l))
+        return cellName(l);
+    if (l->objectName() == SumRowName)
+        return sumRowName(l);
+    return accessibleName(accessibleText(l->objectName()), l->text());
+}
+
+QStringList LabelAccessible::actionNames() const
+{
+    QStringList names = QAccessibleWidget::actionNames();
+    if (role() == QAccessible::Button)
+        names.prepend(pressAction());
+    return names;
+}
+
+void LabelAccessible::doAction(const QString &action)
+{
+    if (action == pressAction() && role() == QAccessible::Button) {
+        if (label()->isEnabled())
+            emit label()->clicked();
+        return;
+    }
+    QAccessibleWidget::doAction(action);
+}
+
+void installLabelAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(labelFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void nameComponents(QWidget *window)
+{
+    for (const AccessibleText &row : accessibleTexts()) {
+        auto *widget = window->findChild<QWidget *>(QLatin1String(row.component));
+        if (!widget)
+            continue;
+        if (!qobject_cast<Label *>(widget))
+            widget->setAccessibleName(row.name);
+        widget->setAccessibleDescription(row.description);
+    }
+    const auto labels = window->findChildren<Label *>();
+    for (Label *label : labels) {
+        QObject::connect(label, &Label::textChanged, label, [label] {
+            notifyNameChanged(label);
+            if (label->parentWidget() && label->parentWidget()->objectName() == SumRowName)
+                notifyNameChanged(label->parentWidget());
+        });
+    }
+}
+
+} // namespace ui

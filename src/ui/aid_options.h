@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The command-line options of the aids: patterns, a zoom factor, filling the screen.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QCommandLineParser;
+
+namespace ui {
+
+// The function key that switches the patterns on and off at any time.
+inline constexpr const char *PatternKeyName = "F9";
+
+inline constexpr double SmallestZoom = 0.5;
+inline constexpr double LargestZoom = 5.0;
+
+struct AidOptions {
+    bool muster = false;        // patterns on from the start
+    std::optional<double> zoom; // scale the window by this factor
+    bool vollbild = false;      // fill the screen
+    QString error;              // why the options cannot be used; empty if they can
+};
+
+// Declares --muster, --zoom FAKTOR and --vollbild, with their German help texts.
+void addAidOptions(QCommandLineParser &parser);
+
+// Reads the aids' options from a parser that has parsed the command line.
+AidOptions readAidOptions(const QCommandLineParser &parser);
+
+// Reads the aids' options straight from the program's arguments, before the application
+// object exists: the zoom has to be known then. Other arguments are left alone.
+AidOptions scanAidOptions(const QStringList &arguments);
+
+} // namespace ui

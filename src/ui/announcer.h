@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Reads out what changes for the player: a question, a praise or a correction in the task
+// memo, a hint, the score once its count has ended, a new level, the victory. Screen
+// readers present text changes only of the focused control, and alerts; so each message
+// is shown on a hidden alert object, and it becomes the description of the control that
+// has the focus until the focus moves on. Changes that follow one another tick by tick
+// are gathered into one message, so that the score's count does not cut off the praise.
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class TMosaikaF;
+
+namespace ui {
+
+class Label;
+
+class Announcer : public QObject {
+    Q_OBJECT
+
+public:
+    // Ticks without a change before the gathered messages are read out.
+    static constexpr int SettleTicks = 2;
+
+    explicit Announcer(TMosaikaF &window);
+
+    // Messages count from now on; what the window's set-up writes is no news.
+    void start() { listening_ = true; }
+
+    // The hidden object that carries the messages.
+    Label *alert() const { return alert_; }
+
+signals:
+    void announced(const QString &message);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void gather(const QString &message);
+    void memoChanged();
+    void scoreChanged(const QString &shown);
+    void tick();
+    void flush();
+    void present(const QString &message);
+    void describeFocus(const QString &message);
+    void focusChanged(QWidget *old);
+
+    TMosaikaF &window_;
+    Label *alert_ = nullptr;
+    bool listening_ = false;
+    QStringList pending_;
+    qsizetype scoreAt_ = -1; // where the score stands among the pending messages
+    int quiet_ = 0;
+    QStringList memoSeen_; // memo texts read out since the memo was last emptied
+    QPointer<QWidget> described_;
+    QString ownDescription_;
+};
+
+} // namespace ui

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The zoom for the projector. Qt scales every window by a factor that it fixes when the
+// application object is built: all sizes and positions stay as the layout gives them, and
+// text and lines are drawn at the screen's full resolution. To fill the screen, the
+// screen is measured first by a short-lived application object.
+
+#include "aid_options.h"
+
+#include <QSizeF>
+
+class QWidget;
+
+namespace ui {
+
+// The largest factor by which a window of the given size fits the screen, both in the
+// same units.
+double fillFactor(QSizeF screen, QSizeF window);
+
+// Sets Qt's scale factor as the options ask; must run before the application object is
+// built. argc and argv are those the application object will get.
+void prepareZoom(const AidOptions &options, int argc, char **argv);
+
+// Shows the window: filling its screen with the layout centred, or as designed.
+void showWindow(QWidget &window, const AidOptions &options);
+
+} // namespace ui
