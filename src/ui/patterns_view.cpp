@@ -29,6 +29,21 @@ void paintOwnColour(QPainter &painter, const QWidget *label, const QRect &inner,
         paintPattern(painter, inner, game::Muster(*index), anchor);
 }
 
+// A halo around the label's text keeps it readable over a pattern.
+void paintHalo(QPainter &painter, const Label *label, const QRect &inner, const QColor &halo)
+{
+    painter.setClipRect(inner);
+    painter.setFont(label->font());
+    painter.setPen(halo);
+    const int align = static_cast<int>(label->alignment());
+    for (int dx = -2; dx <= 2; ++dx) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            if (dx * dx + dy * dy <= 5 && (dx || dy))
+                painter.drawText(inner.translated(dx, dy), align, label->text());
+        }
+    }
+}
+
 } // namespace
 
 void paintPattern(QPainter &painter, const QRectF &area, const game::Pattern &pattern,
@@ -82,6 +97,7 @@ PatternView::PatternView(QWidget *window, const Components &components)
     decorate(components.GleichL, [sign = components.GleichL, panel = components.GleichP](
                                      QPainter &p, const QRect &inner) {
         paintOwnColour(p, sign, inner, sign->mapFrom(panel, QPoint(0, 0)));
+        paintHalo(p, sign, inner, colour(sign));
     });
     for (std::uint8_t index = 0; index < game::CellColourCount; ++index) {
         const flow::SummandLabels *summand = flow::Summand(index);
@@ -120,23 +136,14 @@ void PatternView::decorate(Label *label, Label::Backdrop backdrop)
     });
 }
 
-// A figure of the sum row turns into a swatch of its colour's cell, pattern included; a halo
-// in the figure's own background keeps the number readable over the pattern.
+// A figure of the sum row turns into a swatch of its colour's cell, pattern included; its
+// number keeps a halo in the figure's own colour.
 void PatternView::decorateSummand(Label *figure, std::uint8_t index)
 {
     decorate(figure, [figure, index](QPainter &p, const QRect &inner) {
         p.fillRect(inner, fromBgr(game::Farben[index]));
         paintPattern(p, inner, game::Muster(index), QPointF(0, 0));
-        p.setClipRect(inner);
-        p.setFont(figure->font());
-        p.setPen(colour(figure));
-        const int align = static_cast<int>(figure->alignment());
-        for (int dx = -2; dx <= 2; ++dx) {
-            for (int dy = -2; dy <= 2; ++dy) {
-                if (dx * dx + dy * dy <= 5 && (dx || dy))
-                    p.drawText(inner.translated(dx, dy), align, figure->text());
-            }
-        }
+        paintHalo(p, figure, inner, colour(figure));
     });
 }
 
