@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core)
+packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core
+          # for the screen-reader test: a virtual X screen, a session bus, the accessibility bus
+          xvfb xauth dbus-daemon dbus-bin at-spi2-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

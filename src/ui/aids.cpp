@@ -15,7 +15,6 @@ Aids::Aids(TMosaikaF &window)
     , patterns_(new PatternView(&window, window))
     , announcer_(new Announcer(window))
 {
-    installLabelAccessibility();
     nameComponents(&window);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mosaikaf.h"
 
+#include "accessible_label.h"
 #include "aids.h"
 #include "colours.h"
 #include "form_layout.h"
@@ -33,6 +34,8 @@ TMosaikaF::TMosaikaF(QWidget *parent)
     : QWidget(parent)
 {
     registerFontSubstitutes();
+    // Before any component exists: assistive tools keep the first view they get of one.
+    ui::installLabelAccessibility();
     setObjectName(QStringLiteral("MosaikaF"));
     setWindowTitle(QStringLiteral("Mosaika II"));
 

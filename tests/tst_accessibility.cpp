@@ -1,0 +1,334 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader finds in the window, and what it reads out as the game goes on.
+
+#include "accessible_texts.h"
+#include "aids.h"
+#include "announcer.h"
+#include "form_layout.h"
+#include "flow/question_text.h"
+#include "game/penalty.h"
+#include "game_fixture.h"
+#include "screen_reader.h"
+
+using fixture::Game;
+using fixture::ScreenReader;
+
+namespace {
+
+struct Node {
+    QString component;
+    QString name;
+    QString description;
+    QAccessible::Role role = QAccessible::NoRole;
+    bool shown = false;
+};
+
+void walk(QAccessibleInterface *iface, QList<Node> &nodes)
+{
+    nodes << Node{iface->object() ? iface->object()->objectName() : QString(),
+                  iface->text(QAccessible::Name), iface->text(QAccessible::Description),
+                  iface->role(), !iface->state().invisible};
+    for (int i = 0; i < iface->childCount(); ++i)
+        walk(iface->child(i), nodes);
+}
+
+// Every node reached from the window, as an assistive tool walks it.
+QList<Node> tree(TMosaikaF &w)
+{
+    QList<Node> nodes;
+    walk(QAccessible::queryAccessibleInterface(&w), nodes);
+    return nodes;
+}
+
+Node find(const QList<Node> &nodes, const QString &component)
+{
+    for (const Node &node : nodes) {
+        if (node.component == component)
+            return node;
+    }
+    return {};
+}
+
+QString nameOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+// Lets the gathered messages be read out.
+void settle(TMosaikaF &w)
+{
+    QVERIFY(fixture::runTicks(w, 3));
+}
+
+// Gives the window the focus, as a click on it would; a bare X server does not by itself.
+void activate(TMosaikaF &w)
+{
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+// Whether a live accessibility bus listens (tst_accessibility_on_bus).
+bool onBus()
+{
+    return qEnvironmentVariableIsSet("MOSAIKA_ON_BUS");
+}
+
+// Waits until Qt has found the bus, and gives the window the focus.
+void listen(TMosaikaF &w)
+{
+    QVERIFY(fixture::runUntil([] { return QAccessible::isActive(); }));
+    activate(w);
+}
+
+// Poses a question, answers it wrongly, then rightly; returns what was announced.
+QStringList wrongThenRight(TMosaikaF &w)
+{
+    QStringList heard;
+    QObject context;
+    QObject::connect(&w.aids->announcer(), &ui::Announcer::announced, &context,
+                     [&heard](const QString &message) { heard << message; });
+    fixture::questionAbout(w, game::LightGreen, 12);
+    settle(w);
+    fixture::answer(w, QStringLiteral("1"), QStringLiteral("2"));
+    settle(w);
+    fixture::answer(w, QStringLiteral("1"), QStringLiteral("3"));
+    settle(w);
+    return heard;
+}
+
+// The question, the correction, then the praise (one of three, as the memo shows it) with
+// the level and the score the count ended on.
+QStringList expectedFor(const TMosaikaF &w)
+{
+    return {flow::AufgabeText(game::LightGreen, 1).simplified(),
+            game::Fehlerfolge(1, 1, game::LightGreen).Meldung.simplified(),
+            w.AufgabeM->toPlainText().simplified()
+                + QStringLiteral(" Niveau: Anfänger(innen) Punkte: 3")};
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theControlsAChildReachesHaveGermanNamesAndRoles_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<bool>("described");
+        const auto row = [](const char *component, const char *name, QAccessible::Role role,
+                            bool described) {
+            QTest::newRow(component) << QString::fromLatin1(component) << QString::fromUtf8(name)
+                                     << role << described;
+        };
+        row("SpielP", "Spielfeld", QAccessible::Grouping, true);
+        row("ZaehlerE", "Zähler", QAccessible::EditableText, true);
+        row("NennerE", "Nenner", QAccessible::EditableText, true);
+        row("CheckP", "Lösung prüfen", QAccessible::Button, true);
+        row("CheckB", "Lösung prüfen", QAccessible::Button, true);
+        row("StartP", "Starten (neues Spielfeld)", QAccessible::Button, true);
+        row("StartB", "Starten (neues Spielfeld)", QAccessible::Button, true);
+        row("WeiterP", "Weiter (gleiches Spielfeld)", QAccessible::Button, true);
+        row("WeiterB", "Weiter (gleiches Spielfeld)", QAccessible::Button, true);
+        row("EndeP", "Programm-Ende", QAccessible::Button, true);
+        row("PunkteL", "Punkte: 0", QAccessible::StaticText, true);
+        row("MeldungL", "Level:", QAccessible::StaticText, true);
+        row("AufgabeM", "Aufgabe", QAccessible::EditableText, true);
+        row("DokuM", "Anleitung", QAccessible::EditableText, true);
+        row("WidmungsM", "Widmung", QAccessible::EditableText, true);
+        row("HymneM", "Siegerehrung", QAccessible::EditableText, true);
+        row("HintL", "Hinweis: Klicke nach der Eingabe auf das blaue Fragezeichen!",
+            QAccessible::StaticText, false);
+        row("TitelL", "Mosaika", QAccessible::Button, true);
+    }
+    void theControlsAChildReachesHaveGermanNamesAndRoles()
+    {
+        QFETCH(QString, component);
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(bool, described);
+        Game g;
+        const Node node = find(tree(g.w), component);
+        QCOMPARE(node.component, component);
+        QCOMPARE(node.name, name);
+        QCOMPARE(node.role, role);
+        QCOMPARE(!node.description.isEmpty(), described);
+    }
+
+    void everyNamedComponentIsInTheTreeAndNoShownOneReadsAnInternalName()
+    {
+        Game g;
+        const QList<Node> nodes = tree(g.w);
+        for (const ui::AccessibleText &row : ui::accessibleTexts())
+            QVERIFY2(!find(nodes, QLatin1String(row.component)).component.isEmpty(), row.component);
+
+        QStringList internal;
+        for (const ui::PartRow &row : ui::formLayout())
+            internal << QLatin1String(row.name);
+        for (const Node &node : nodes) {
+            // Qt's own parts of a text box carry no names of their own.
+            if (!node.shown || node.component.startsWith(QLatin1String("qt_"))
+                || node.role == QAccessible::ScrollBar)
+                continue;
+            QVERIFY2(!node.name.isEmpty(), qPrintable(node.component));
+            QVERIFY2(!internal.contains(node.name), qPrintable(node.name));
+        }
+    }
+
+    void aCellIsNamedByItsColourAndPlaceAndRenamedWhenItChanges()
+    {
+        Game g;
+        TMosaikaF &w = g.w;
+        fixture::paintBoard(w, 6, 12, [](int i, int j) { return (i + j) % 5; });
+        QCOMPARE(nameOf(w.Chips[0]), QStringLiteral("gelb, Zeile 1, Spalte 1"));
+        QCOMPARE(nameOf(w.Chips[1 * 12 + 3]), QStringLiteral("dunkelrot, Zeile 2, Spalte 4"));
+        QCOMPARE(nameOf(w.Chips[5 * 12 + 11]), QStringLiteral("hellgrün, Zeile 6, Spalte 12"));
+        ui::setColour(w.Chips[0], ui::fromBgr(game::Farben[game::LightRed]));
+        QCOMPARE(nameOf(w.Chips[0]), QStringLiteral("hellrot, Zeile 1, Spalte 1"));
+    }
+
+    void theSumRowReadsAsOneSum()
+    {
+        Game g;
+        TMosaikaF &w = g.w;
+        w.SummenLoeschen();
+        w.stand.Niveau = 2;
+        w.stand.Brueche[game::LightGreen] = {1, 3};
+        w.SummandZeigen(game::LightGreen, true);
+        QCOMPARE(nameOf(w.SummenP), QStringLiteral("Summe: hellgrün 1/3"));
+        w.stand.Brueche[game::Yellow] = {2, 3};
+        w.SummandZeigen(game::Yellow, true);
+        QCOMPARE(nameOf(w.SummenP), QStringLiteral("Summe: gelb 2/3 + hellgrün 1/3 = 1 (Ganzes)"));
+    }
+
+    void aPanelThatActsIsPressedLikeAButton()
+    {
+        Game g;
+        TMosaikaF &w = g.w;
+        fixture::questionAbout(w, game::LightGreen, 12);
+        w.ZaehlerE->setText(QStringLiteral("1"));
+        w.NennerE->setText(QStringLiteral("3"));
+
+        QAccessibleInterface *next = QAccessible::queryAccessibleInterface(w.WeiterP);
+        QVERIFY(next->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!w.stand.Weiterklick); // disabled while a question is open
+
+        QAccessible::queryAccessibleInterface(w.CheckP)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(w.stand.Beantwortet);
+    }
+
+    void theSetUpIsNotReadOut()
+    {
+        Game g;
+        QSignalSpy said(&g.w.aids->announcer(), &ui::Announcer::announced);
+        settle(g.w);
+        QCOMPARE(said.count(), 0);
+    }
+
+    // A question, a wrong answer and a right one: the child hears the question, the
+    // correction, then the praise with the new score, each once and whole; the alert shows
+    // each message, and the control with the focus carries the latest one.
+    void aQuestionAnsweredWronglyThenRightlyIsAnnounced()
+    {
+        Game g;
+        TMosaikaF &w = g.w;
+        activate(w);
+        const QStringList heard = wrongThenRight(w);
+        QCOMPARE(heard, expectedFor(w));
+        QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(w.aids->announcer().alert());
+        QCOMPARE(alert->role(), QAccessible::Notification);
+        QCOMPARE(alert->text(QAccessible::Name), heard.last());
+
+        QWidget *focused = QApplication::focusWidget();
+        QCOMPARE(focused->accessibleDescription(), heard.last());
+        // It gets its own description back once the focus moves on.
+        QWidget *other = focused == w.NennerE ? static_cast<QWidget *>(w.ZaehlerE) : w.NennerE;
+        other->setFocus();
+        QCOMPARE(focused->accessibleDescription(),
+                 ui::accessibleText(focused->objectName())->description);
+    }
+
+    void aNewLevelIsAnnouncedWithoutRepeatingThePraise()
+    {
+        Game g;
+        TMosaikaF &w = g.w;
+        w.stand.Punkte = w.stand.AnzeigePunkte = 18;
+        w.PunkteL->setText(QStringLiteral("18"));
+        fixture::questionAbout(w, game::LightGreen, 12);
+        settle(w);
+        QSignalSpy said(&w.aids->announcer(), &ui::Announcer::announced);
+        fixture::answer(w, QStringLiteral("1"), QStringLiteral("3"));
+        const QString praise = w.AufgabeM->toPlainText().simplified();
+        settle(w);
+
+        QCOMPARE(said.count(), 2);
+        const QString first = said[0][0].toString();
+        QCOMPARE(first.count(praise), 1);
+        QVERIFY(first.contains(QStringLiteral("Wow!!! Du hast das nächsthöhere Niveau erreicht!")));
+        QCOMPARE(said[1][0].toString(), QStringLiteral("Punkte: 21 Niveau: Fortgeschrittene"));
+    }
+
+    void theScoreIsAnnouncedOnceWhenItsCountEnds()
+    {
+        Game g;
+        TMosaikaF &w = g.w;
+        QSignalSpy said(&w.aids->announcer(), &ui::Announcer::announced);
+        w.stand.Punkte = 15;
+        w.PunkteZaehlen();
+        settle(w);
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(said[0][0].toString(), QStringLiteral("Niveau: Anfänger(innen) Punkte: 15"));
+    }
+
+    void theVictoryIsAnnouncedAlthoughTheClockStops()
+    {
+        Game g;
+        TMosaikaF &w = g.w;
+        QSignalSpy said(&w.aids->announcer(), &ui::Announcer::announced);
+        w.stand.Niveau = 7;
+        fixture::click(w, w.StartP);
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(said[0][0].toString(),
+                 QStringLiteral("Herzlichen Glückwunsch! Du hast mich geschafft - ich gebe auf!!!"));
+    }
+
+    // The same, through the accessibility events a screen reader gets. Only a live
+    // accessibility bus delivers them; tst_accessibility_on_bus runs this file on one.
+    void aScreenReaderHearsAQuestionAnsweredWronglyThenRightly()
+    {
+        if (!onBus())
+            QSKIP("needs a live accessibility bus (tst_accessibility_on_bus)");
+        Game g;
+        TMosaikaF &w = g.w;
+        listen(w);
+        ScreenReader reader;
+        wrongThenRight(w);
+        QCOMPARE(reader.heard, expectedFor(w));
+        QCOMPARE(reader.alertEvents, reader.heard.size());
+        QCOMPARE(reader.described, reader.heard);
+    }
+
+    void aScreenReaderLearnsWhenANameChanges()
+    {
+        if (!onBus())
+            QSKIP("needs a live accessibility bus (tst_accessibility_on_bus)");
+        Game g;
+        TMosaikaF &w = g.w;
+        listen(w);
+        fixture::boardWithCount(w, game::LightGreen, 12);
+        ScreenReader reader;
+        ui::setColour(w.Chips[0], ui::fromBgr(game::Farben[game::LightRed]));
+        w.stand.Punkte = 3;
+        w.PunkteZaehlen();
+        QVERIFY(reader.renamed.contains(w.Chips[0]));
+        QVERIFY(reader.renamed.contains(w.PunkteL));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
