@@ -73,7 +73,7 @@ void prepareZoom(const AidOptions &options, int argc, char **argv)
     else if (options.zoom)
         factor = *options.zoom;
     if (factor > 0)
-        qputenv(ScaleFactorVariable, QByteArray::number(factor, 'g', 12));
+        qputenv(ScaleFactorVariable, QByteArray::number(factor, 'g', 17));
 }
 
 void showWindow(QWidget &window, const AidOptions &options)

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The aids' command-line options and the factor that fills a screen.
+
+#include "aid_options.h"
+#include "mosaikaf.h"
+#include "zoom.h"
+
+#include <QtTest>
+
+class AidOptionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theOptionsAreReadBeforeTheApplicationExists_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("muster");
+        QTest::addColumn<double>("zoom"); // 0: none
+        QTest::addColumn<bool>("vollbild");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("none") << QStringList{} << false << 0.0 << false << false;
+        QTest::newRow("patterns") << QStringList{"--muster"} << true << 0.0 << false << false;
+        QTest::newRow("zoom 2") << QStringList{"--zoom", "2"} << false << 2.0 << false << false;
+        QTest::newRow("zoom=1,5") << QStringList{"--zoom=1,5"} << false << 1.5 << false << false;
+        QTest::newRow("zoom 1.25") << QStringList{"--zoom", "1.25"} << false << 1.25 << false << false;
+        QTest::newRow("fill and patterns") << QStringList{"--vollbild", "--muster"} << true << 0.0 << true << false;
+        QTest::newRow("Qt's own options pass") << QStringList{"-platform", "offscreen", "--zoom", "3"}
+                                               << false << 3.0 << false << false;
+        QTest::newRow("too small") << QStringList{"--zoom", "0.4"} << false << 0.0 << false << true;
+        QTest::newRow("too large") << QStringList{"--zoom", "6"} << false << 0.0 << false << true;
+        QTest::newRow("no number") << QStringList{"--zoom", "groß"} << false << 0.0 << false << true;
+        QTest::newRow("zoom and fill") << QStringList{"--zoom", "2", "--vollbild"} << false << 2.0 << true
+                                       << true;
+    }
+    void theOptionsAreReadBeforeTheApplicationExists()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, muster);
+        QFETCH(double, zoom);
+        QFETCH(bool, vollbild);
+        QFETCH(bool, error);
+        const ui::AidOptions options = ui::scanAidOptions(QStringList{"mosaika"} + arguments);
+        QCOMPARE(options.muster, muster);
+        QCOMPARE(options.zoom.value_or(0.0), zoom);
+        QCOMPARE(options.vollbild, vollbild);
+        QCOMPARE(!options.error.isEmpty(), error);
+    }
+
+    void theHelpNamesTheKeyForThePatterns()
+    {
+        QCommandLineParser parser;
+        ui::addAidOptions(parser);
+        QVERIFY(parser.helpText().simplified().contains(QStringLiteral("Die Taste F9 schaltet sie jederzeit ein und aus.")));
+    }
+
+    void fillingAScreenTakesTheLargestFactorThatFits_data()
+    {
+        QTest::addColumn<QSizeF>("screen");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("1920 x 1080: the height decides") << QSizeF(1920, 1080) << 1080.0 / 719;
+        QTest::newRow("1280 x 1024: the width decides") << QSizeF(1280, 1024) << 1280.0 / 922;
+        QTest::newRow("3840 x 2160") << QSizeF(3840, 2160) << 2160.0 / 719;
+        QTest::newRow("800 x 600: smaller than the window") << QSizeF(800, 600) << 600.0 / 719;
+    }
+    void fillingAScreenTakesTheLargestFactorThatFits()
+    {
+        QFETCH(QSizeF, screen);
+        QFETCH(double, factor);
+        QCOMPARE(ui::fillFactor(screen, TMosaikaF::OuterSize), factor);
+    }
+};
+
+QTEST_MAIN(AidOptionsTest)
+#include "tst_aid_options.moc"
