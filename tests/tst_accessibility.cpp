@@ -231,26 +231,40 @@ private slots:
     }
 
     // A question, a wrong answer and a right one: the child hears the question, the
-    // correction, then the praise with the new score, each once and whole; the alert shows
-    // each message, and the control with the focus carries the latest one.
+    // correction, then the praise with the new score, each once and whole, on the alert.
+    // No message doubles as a description: the focus moves with the questions, and a
+    // screen reader would read it with the focus and then again from the alert.
     void aQuestionAnsweredWronglyThenRightlyIsAnnounced()
     {
         Game g;
         TMosaikaF &w = g.w;
-        activate(w);
         const QStringList heard = wrongThenRight(w);
         QCOMPARE(heard, expectedFor(w));
         QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(w.aids->announcer().alert());
         QCOMPARE(alert->role(), QAccessible::Notification);
         QCOMPARE(alert->text(QAccessible::Name), heard.last());
+        for (const ui::AccessibleText &row : ui::accessibleTexts()) {
+            if (auto *widget = w.findChild<QWidget *>(QLatin1String(row.component)))
+                QCOMPARE(widget->accessibleDescription(), row.description);
+        }
+    }
 
-        QWidget *focused = QApplication::focusWidget();
-        QCOMPARE(focused->accessibleDescription(), heard.last());
-        // It gets its own description back once the focus moves on.
-        QWidget *other = focused == w.NennerE ? static_cast<QWidget *>(w.ZaehlerE) : w.NennerE;
-        other->setFocus();
-        QCOMPARE(focused->accessibleDescription(),
-                 ui::accessibleText(focused->objectName())->description);
+    void whatAnotherComponentCoversIsHiddenFromAssistiveTools()
+    {
+        Game g;
+        TMosaikaF &w = g.w;
+        const auto shown = [](QWidget *widget) {
+            return !QAccessible::queryAccessibleInterface(widget)->state().invisible;
+        };
+        QVERIFY(!shown(w.SpielP)); // the documentation lies over the board
+        w.DokuMClick();
+        fixture::questionAbout(w, game::LightGreen, 12);
+        QVERIFY(shown(w.SpielP));
+        QVERIFY(shown(w.Chips[0]));
+        QVERIFY(!shown(w.ZaehlerL)); // the check field lies over the result
+        fixture::answer(w, QStringLiteral("1"), QStringLiteral("3"));
+        QVERIFY(shown(w.ZaehlerL));
+        QCOMPARE(nameOf(w.ZaehlerL), QStringLiteral("Zähler der Lösung: 1"));
     }
 
     void aNewLevelIsAnnouncedWithoutRepeatingThePraise()
@@ -310,7 +324,7 @@ private slots:
         wrongThenRight(w);
         QCOMPARE(reader.heard, expectedFor(w));
         QCOMPARE(reader.alertEvents, reader.heard.size());
-        QCOMPARE(reader.described, reader.heard);
+        QCOMPARE(reader.described, QStringList());
     }
 
     void aScreenReaderLearnsWhenANameChanges()

@@ -59,6 +59,15 @@ QString sumRowName(const Label *row)
     return Summenname(terms, whole);
 }
 
+// Whether another component lies over the label's middle, as the check field lies over the
+// result or the documentation over the board.
+bool covered(const Label *label)
+{
+    const QWidget *top = label->window();
+    const QWidget *seen = top->childAt(label->mapTo(top, label->rect().center()));
+    return seen && seen != label && !label->isAncestorOf(seen);
+}
+
 QAccessibleInterface *labelFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String(Label::staticMetaObject.className()))
@@ -94,6 +103,15 @@ QString LabelAccessible::text(QAccessible::Text t) const
     if (l->objectName() == SumRowName)
         return sumRowName(l);
     return accessibleName(accessibleText(l->objectName()), l->text());
+}
+
+QAccessible::State LabelAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    // The alert has no size and is never seen; it is shown for assistive tools alone.
+    if (role() != QAccessible::Notification && !state.invisible && covered(label()))
+        state.invisible = true;
+    return state;
 }
 
 QStringList LabelAccessible::actionNames() const

@@ -2,7 +2,8 @@
 #pragma once
 // How assistive tools see the window: German names and descriptions for every component,
 // panels that act when clicked presented as buttons, board cells named by their colour
-// and place, and the sum row read as one sum.
+// and place, the sum row read as one sum, and what another component covers hidden, as
+// it is from the eye.
 
 #include <QAccessibleWidget>
 
@@ -18,6 +19,7 @@ public:
     explicit LabelAccessible(Label *label);
 
     QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString &action) override;
 

@@ -5,7 +5,6 @@
 #include "mosaikaf.h"
 
 #include <QAccessible>
-#include <QApplication>
 
 namespace ui {
 
@@ -25,7 +24,6 @@ Announcer::Announcer(TMosaikaF &window)
     connect(window.PunkteL, &Label::textChanged, this, &Announcer::scoreChanged);
     window.HymneP->installEventFilter(this);
     connect(window.Timer1, &QTimer::timeout, this, &Announcer::tick, Qt::QueuedConnection);
-    connect(qApp, &QApplication::focusChanged, this, &Announcer::focusChanged);
 }
 
 void Announcer::gather(const QString &message)
@@ -102,29 +100,7 @@ void Announcer::present(const QString &message)
     alert_->show();
     QAccessibleEvent alert(alert_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
-    describeFocus(message);
     emit announced(message);
-}
-
-void Announcer::describeFocus(const QString &message)
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || !(focus == &window_ || window_.isAncestorOf(focus)))
-        return;
-    if (focus != described_) {
-        focusChanged(described_);
-        described_ = focus;
-        ownDescription_ = focus->accessibleDescription();
-    }
-    focus->setAccessibleDescription(message);
-}
-
-void Announcer::focusChanged(QWidget *old)
-{
-    if (old && old == described_) {
-        old->setAccessibleDescription(ownDescription_);
-        described_ = nullptr;
-    }
 }
 
 } // namespace ui

@@ -3,12 +3,15 @@
 // Reads out what changes for the player: a question, a praise or a correction in the task
 // memo, a hint, the score once its count has ended, a new level, the victory. Screen
 // readers present text changes only of the focused control, and alerts; so each message
-// is shown on a hidden alert object, and it becomes the description of the control that
-// has the focus until the focus moves on. Changes that follow one another tick by tick
-// are gathered into one message, so that the score's count does not cut off the praise.
+// is shown anew on a hidden alert object. Changes that follow one another tick by tick are
+// gathered into one message, so that the score's count does not cut off the praise.
+//
+// The message is not put into the focused control's description as well: the game moves
+// the focus to the entry with each question and to the start or continue button after it,
+// and a screen reader then reads the description along with the focus and the alert after
+// it, so the child would hear every message twice.
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 
 class TMosaikaF;
@@ -45,8 +48,6 @@ private:
     void tick();
     void flush();
     void present(const QString &message);
-    void describeFocus(const QString &message);
-    void focusChanged(QWidget *old);
 
     TMosaikaF &window_;
     Label *alert_ = nullptr;
@@ -55,8 +56,6 @@ private:
     qsizetype scoreAt_ = -1; // where the score stands among the pending messages
     int quiet_ = 0;
     QStringList memoSeen_; // memo texts read out since the memo was last emptied
-    QPointer<QWidget> described_;
-    QString ownDescription_;
 };
 
 } // namespace ui
