@@ -80,6 +80,10 @@ void showWindow(QWidget &window, const AidOptions &options)
 {
     if (!options.vollbild) {
         window.show();
+        const QSize room = window.screen()->availableGeometry().size();
+        if (options.zoom && room.expandedTo(TMosaikaF::OuterSize) != room)
+            qWarning("Mit diesem Zoom-Faktor ist das Fenster größer als der Bildschirm; "
+                     "--vollbild wählt den größten Faktor, der passt.");
         return;
     }
     new Centring(&window);
