@@ -25,7 +25,9 @@ QSizeF measureScreen(int argc, char **argv)
     arguments.push_back(nullptr);
     int count = argc;
     const QGuiApplication probe(count, arguments.data());
-    return QGuiApplication::primaryScreen()->geometry().size();
+    // Without a screen there is nothing to fill: the window stays as designed.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? QSizeF(screen->geometry().size()) : QSizeF(TMosaikaF::OuterSize);
 }
 
 // Keeps the layout in the middle of a window larger than designed: its components move
