@@ -86,6 +86,24 @@ private slots:
         QVERIFY(w.StartP->isEnabled());
     }
 
+    // Every question after the first finds the last answer in the entries and types over it.
+    void aKeyboardPlayerTypesOverTheLastAnswerOnALevelSixBoard()
+    {
+        Game g(1, 4);
+        TMosaikaF &w = g.w;
+        w.stand.Niveau = 6;
+        w.stand.Punkte = w.stand.AnzeigePunkte = 500;
+        // All five colours, in rows: 6 light green, 6 light red, 12 dark green, 6 dark red, 6 yellow.
+        fixture::paintBoard(w, 6, 6, [](int i, int) { return QList<int>{1, 2, 3, 3, 4, 0}[i]; });
+        Player player(w, Player::Input::Keyboard);
+        player.starts = false;
+        w.Modus('c');
+        w.RundeSpielen();
+        QCOMPARE(player.asked.size(), 7);
+        QVERIFY2(player.failures.isEmpty(), qPrintable(player.failures.join('\n')));
+        QVERIFY(w.StartP->isEnabled());
+    }
+
     void endingInTheMiddleOfALevelSixBoardEndsTheProgram_data()
     {
         QTest::addColumn<bool>("byTitleBar");
