@@ -75,11 +75,13 @@ private slots:
         fixture::answer(w, QStringLiteral("1"), QStringLiteral("2"));
 
         QVERIFY(given);
-        QVERIFY(heldBack);
+        expectScoreShownAndLevelNamed(w);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(w.stand.Beantwortet);
         // 104 at level 3, then the 6 x 6 board's points at that level.
         QCOMPARE(int(w.stand.Punkte), 104 + 3 * 36 / 36 + 2);
-        expectScoreShownAndLevelNamed(w);
+        QVERIFY(heldBack);
     }
 
     // A child who types and presses Enter on every tick, through four wrong tries and then
