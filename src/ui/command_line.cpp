@@ -3,6 +3,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QHash>
+#include <QScopeGuard>
 #include <QTranslator>
 
 #include <cstdio>
@@ -21,7 +23,6 @@ public:
             {"Usage: %1", QStringLiteral("Aufruf: %1")},
             {"[options]", QStringLiteral("[Optionen]")},
             {"Options:", QStringLiteral("Optionen:")},
-            {"Arguments:", QStringLiteral("Argumente:")},
             {"Unknown option '%1'.", QStringLiteral("Unbekannte Option „%1“.")},
             {"Unknown options: %1.", QStringLiteral("Unbekannte Optionen: %1.")},
             {"Missing value after '%1'.", QStringLiteral("Nach „%1“ fehlt ein Wert.")},
@@ -53,10 +54,7 @@ CommandLine readCommandLine(const QStringList &arguments)
 {
     ParserInGerman german;
     QCoreApplication::installTranslator(&german);
-    struct Uninstall {
-        QTranslator *translator;
-        ~Uninstall() { QCoreApplication::removeTranslator(translator); }
-    } uninstall{&german};
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
