@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the window, and what it reads out as the game goes on.
 
-#include "accessible_texts.h"
+#include "flow/accessible_texts.h"
 #include "aids.h"
 #include "announcer.h"
 #include "form_layout.h"
@@ -161,7 +161,7 @@ private slots:
     {
         Game g;
         const QList<Node> nodes = tree(g.w);
-        for (const ui::AccessibleText &row : ui::accessibleTexts())
+        for (const flow::AccessibleText &row : flow::accessibleTexts())
             QVERIFY2(!find(nodes, QLatin1String(row.component)).component.isEmpty(), row.component);
 
         QStringList internal;
@@ -243,7 +243,7 @@ private slots:
         QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(w.aids->announcer().alert());
         QCOMPARE(alert->role(), QAccessible::Notification);
         QCOMPARE(alert->text(QAccessible::Name), heard.last());
-        for (const ui::AccessibleText &row : ui::accessibleTexts()) {
+        for (const flow::AccessibleText &row : flow::accessibleTexts()) {
             if (auto *widget = w.findChild<QWidget *>(QLatin1String(row.component)))
                 QCOMPARE(widget->accessibleDescription(), row.description);
         }

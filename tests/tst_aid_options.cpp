@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The aids' command-line options and the factor that fills a screen.
 
-#include "aid_options.h"
+#include "command_line.h"
 #include "mosaikaf.h"
+#include "program.h"
 #include "zoom.h"
 
 #include <QtTest>
@@ -11,7 +12,9 @@ class AidOptionsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theOptionsAreReadBeforeTheApplicationExists_data()
+    void initTestCase() { ui::nameProgram(); }
+
+    void theOptionsSwitchOnTheAids_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("muster");
@@ -24,33 +27,37 @@ private slots:
         QTest::newRow("zoom=1,5") << QStringList{"--zoom=1,5"} << false << 1.5 << false << false;
         QTest::newRow("zoom 1.25") << QStringList{"--zoom", "1.25"} << false << 1.25 << false << false;
         QTest::newRow("fill and patterns") << QStringList{"--vollbild", "--muster"} << true << 0.0 << true << false;
-        QTest::newRow("Qt's own options pass") << QStringList{"-platform", "offscreen", "--zoom", "3"}
-                                               << false << 3.0 << false << false;
         QTest::newRow("too small") << QStringList{"--zoom", "0.4"} << false << 0.0 << false << true;
         QTest::newRow("too large") << QStringList{"--zoom", "6"} << false << 0.0 << false << true;
         QTest::newRow("no number") << QStringList{"--zoom", "groß"} << false << 0.0 << false << true;
         QTest::newRow("zoom and fill") << QStringList{"--zoom", "2", "--vollbild"} << false << 2.0 << true
                                        << true;
     }
-    void theOptionsAreReadBeforeTheApplicationExists()
+    void theOptionsSwitchOnTheAids()
     {
         QFETCH(QStringList, arguments);
         QFETCH(bool, muster);
         QFETCH(double, zoom);
         QFETCH(bool, vollbild);
         QFETCH(bool, error);
-        const ui::AidOptions options = ui::scanAidOptions(QStringList{"mosaika"} + arguments);
-        QCOMPARE(options.muster, muster);
-        QCOMPARE(options.zoom.value_or(0.0), zoom);
-        QCOMPARE(options.vollbild, vollbild);
-        QCOMPARE(!options.error.isEmpty(), error);
+        const ui::CommandLine line = ui::readCommandLine(QStringList{"mosaika"} + arguments);
+        if (error) {
+            QCOMPARE(line.exitCode.value_or(-1), 1);
+            QVERIFY2(line.text.contains(QStringLiteral("Alle Optionen zeigt")), qPrintable(line.text));
+            return;
+        }
+        QVERIFY(!line.exitCode);
+        QCOMPARE(line.aids.muster, muster);
+        QCOMPARE(line.aids.zoom.value_or(0.0), zoom);
+        QCOMPARE(line.aids.vollbild, vollbild);
     }
 
-    void theHelpNamesTheKeyForThePatterns()
+    void theHelpNamesTheOptionsAndTheKeyForThePatterns()
     {
-        QCommandLineParser parser;
-        ui::addAidOptions(parser);
-        QVERIFY(parser.helpText().simplified().contains(QStringLiteral("Die Taste F9 schaltet sie jederzeit ein und aus.")));
+        const QString help = ui::readCommandLine({"mosaika", "--help"}).text.simplified();
+        for (const char *part : {"--muster", "Die Taste F9 schaltet sie jederzeit ein und aus.",
+                                 "--zoom <Faktor>", "--vollbild"})
+            QVERIFY2(help.contains(QString::fromUtf8(part)), qPrintable(help));
     }
 
     void fillingAScreenTakesTheLargestFactorThatFits_data()

@@ -6,6 +6,21 @@
 using fixture::Game;
 using fixture::Player;
 
+namespace {
+
+// Plays the question sequence of a level-6 board of 6 x 6 cells, each row in one colour.
+void playLevelSixBoard(TMosaikaF &w, Player &player, const QList<int> &rowColours)
+{
+    w.stand.Niveau = 6;
+    w.stand.Punkte = w.stand.AnzeigePunkte = 500;
+    fixture::paintBoard(w, 6, 6, [&](int i, int) { return rowColours[i]; });
+    player.starts = false;
+    w.Modus('c');
+    w.RundeSpielen();
+}
+
+} // namespace
+
 class PlayTest : public QObject {
     Q_OBJECT
 
@@ -69,20 +84,28 @@ private slots:
     {
         Game g(1, 3);
         TMosaikaF &w = g.w;
-        w.stand.Niveau = 6;
-        w.stand.Punkte = w.stand.AnzeigePunkte = 500;
-        // Light green, light red, dark red and yellow; no dark green.
-        fixture::paintBoard(w, 6, 6, [](int i, int) { return QList<int>{1, 2, 4, 0, 0, 1}[i]; });
         Player player(w, Player::Input::Mouse);
-        player.starts = false;
-        w.Modus('c');
-        w.RundeSpielen();
+        // Light green, light red, dark red and yellow; no dark green.
+        playLevelSixBoard(w, player, {1, 2, 4, 0, 0, 1});
         QList<int> colours;
         for (const QString &q : player.asked)
             colours << fixture::askedColour(q);
         QCOMPARE(colours, (QList<int>{1, 5, 2, 4, 6, 0}));
         QCOMPARE(player.continuesGiven, 5);
         QVERIFY(player.failures.isEmpty());
+        QVERIFY(w.StartP->isEnabled());
+    }
+
+    // Every question after the first finds the last answer in the entries and types over it.
+    void aKeyboardPlayerTypesOverTheLastAnswerOnALevelSixBoard()
+    {
+        Game g(1, 4);
+        TMosaikaF &w = g.w;
+        Player player(w, Player::Input::Keyboard);
+        // All five colours, in rows: 6 light green, 6 light red, 12 dark green, 6 dark red, 6 yellow.
+        playLevelSixBoard(w, player, {1, 2, 3, 3, 4, 0});
+        QCOMPARE(player.asked.size(), 7);
+        QVERIFY2(player.failures.isEmpty(), qPrintable(player.failures.join('\n')));
         QVERIFY(w.StartP->isEnabled());
     }
 

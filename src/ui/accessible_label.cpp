@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessible_label.h"
 
-#include "accessible_texts.h"
+#include "flow/accessible_texts.h"
 #include "colours.h"
 #include "flow/sum_row.h"
 #include "game/tables.h"
@@ -23,15 +23,15 @@ QAccessible::Role roleOf(const Label *label)
 {
     if (isCell(label))
         return QAccessible::StaticText;
-    const AccessibleText *row = accessibleText(label->objectName());
-    switch (row ? row->kind : AccessibleKind::Text) {
-    case AccessibleKind::Button:
+    const flow::AccessibleText *row = flow::accessibleText(label->objectName());
+    switch (row ? row->kind : flow::AccessibleKind::Text) {
+    case flow::AccessibleKind::Button:
         return QAccessible::Button;
-    case AccessibleKind::Group:
+    case flow::AccessibleKind::Group:
         return QAccessible::Grouping;
-    case AccessibleKind::Alert:
+    case flow::AccessibleKind::Alert:
         return QAccessible::Notification;
-    case AccessibleKind::Text:
+    case flow::AccessibleKind::Text:
         break;
     }
     return QAccessible::StaticText;
@@ -41,13 +41,13 @@ QAccessible::Role roleOf(const Label *label)
 QString cellName(const Label *cell)
 {
     const int pitch = cell->width() + 1;
-    return Zellname(paletteIndex(colour(cell)), (cell->y() - 1) / pitch + 1,
+    return flow::Zellname(paletteIndex(colour(cell)), (cell->y() - 1) / pitch + 1,
                     (cell->x() - 1) / pitch + 1);
 }
 
 QString sumRowName(const Label *row)
 {
-    std::vector<SumTerm> terms;
+    std::vector<flow::SumTerm> terms;
     for (std::uint8_t index = 0; index < game::CellColourCount; ++index) {
         const flow::SummandLabels *summand = flow::Summand(index);
         const auto *zaehler = row->findChild<Label *>(QLatin1String(summand->zaehler));
@@ -56,7 +56,7 @@ QString sumRowName(const Label *row)
             terms.push_back({index, zaehler->text(), nenner->text()});
     }
     const bool whole = !row->findChild<Label *>(QStringLiteral("gleich1L"))->isHidden();
-    return Summenname(terms, whole);
+    return flow::Summenname(terms, whole);
 }
 
 // Whether another component lies over the label's middle, as the check field lies over the
@@ -102,7 +102,7 @@ QString LabelAccessible::text(QAccessible::Text t) const
         return cellName(l);
     if (l->objectName() == SumRowName)
         return sumRowName(l);
-    return accessibleName(accessibleText(l->objectName()), l->text());
+    return flow::accessibleName(flow::accessibleText(l->objectName()), l->text());
 }
 
 QAccessible::State LabelAccessible::state() const
@@ -143,7 +143,7 @@ void installLabelAccessibility()
 
 void nameComponents(QWidget *window)
 {
-    for (const AccessibleText &row : accessibleTexts()) {
+    for (const flow::AccessibleText &row : flow::accessibleTexts()) {
         auto *widget = window->findChild<QWidget *>(QLatin1String(row.component));
         if (!widget)
             continue;

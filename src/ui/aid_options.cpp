@@ -66,13 +66,4 @@ AidOptions readAidOptions(const QCommandLineParser &parser)
     return options;
 }
 
-AidOptions scanAidOptions(const QStringList &arguments)
-{
-    QCommandLineParser parser;
-    addAidOptions(parser);
-    // Unknown options (the platform's own among them) are not ours to judge here.
-    parser.parse(arguments);
-    return readAidOptions(parser);
-}
-
 } // namespace ui

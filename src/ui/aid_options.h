@@ -3,7 +3,6 @@
 // The command-line options of the aids: patterns, a zoom factor, filling the screen.
 
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -29,9 +28,5 @@ void addAidOptions(QCommandLineParser &parser);
 
 // Reads the aids' options from a parser that has parsed the command line.
 AidOptions readAidOptions(const QCommandLineParser &parser);
-
-// Reads the aids' options straight from the program's arguments, before the application
-// object exists: the zoom has to be known then. Other arguments are left alone.
-AidOptions scanAidOptions(const QStringList &arguments);
 
 } // namespace ui

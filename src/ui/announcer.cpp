@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "announcer.h"
 
-#include "accessible_texts.h"
+#include "flow/accessible_texts.h"
 #include "mosaikaf.h"
 
 #include <QAccessible>
@@ -14,7 +14,7 @@ Announcer::Announcer(TMosaikaF &window)
 {
     // Inside the work area, which is always shown; it has no size, so nobody sees it.
     alert_ = new Label(window.ArbeitsP);
-    alert_->setObjectName(QLatin1String(AnnouncementName));
+    alert_->setObjectName(QLatin1String(flow::AnnouncementName));
     alert_->setGeometry(0, 0, 0, 0);
     alert_->hide();
 
@@ -57,7 +57,8 @@ void Announcer::scoreChanged(const QString &shown)
     quiet_ = 0;
     if (shown != QString::number(window_.stand.Punkte))
         return;
-    const QString message = accessibleName(accessibleText(window_.PunkteL->objectName()), shown);
+    const QString message = flow::accessibleName(
+        flow::accessibleText(window_.PunkteL->objectName()), shown);
     if (scoreAt_ >= 0) {
         pending_[scoreAt_] = message;
     } else {

@@ -1,38 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// MosaikaIIP: the program's entry. It reads no files; its options switch on the aids.
+// MosaikaIIP: the program's entry. It reads no files; its command line offers help, the
+// version and the aids: patterns, a zoom, the full screen.
 
-#include "aid_options.h"
 #include "aids.h"
+#include "command_line.h"
 #include "mosaikaf.h"
 #include "patterns_view.h"
+#include "program.h"
 #include "zoom.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
-
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    // Qt fixes the zoom when the application object is built, so it is read before.
-    const ui::AidOptions aids = ui::scanAidOptions(arguments);
-    if (!aids.error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(aids.error));
-        return 1;
+    ui::nameProgram();
+    ui::CommandLine commandLine;
+    {
+        // Read without a window's application, so that help, version and a wrong option are
+        // answered also where no display is at hand.
+        QCoreApplication reader(argc, argv);
+        commandLine = ui::readCommandLine(QCoreApplication::arguments());
     }
-    ui::prepareZoom(aids, argc, argv);
+    if (commandLine.exitCode) {
+        ui::printCommandLineText(commandLine);
+        return *commandLine.exitCode;
+    }
 
+    // Qt fixes the zoom when the window's application is built.
+    ui::prepareZoom(commandLine.aids, argc, argv);
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    ui::addAidOptions(parser);
-    parser.process(app);
-
+    ui::setProgramIcon();
     TMosaikaF MosaikaF;
-    MosaikaF.aids->patterns().setEnabled(aids.muster);
-    ui::showWindow(MosaikaF, aids);
+    MosaikaF.aids->patterns().setEnabled(commandLine.aids.muster);
+    ui::showWindow(MosaikaF, commandLine.aids);
     return app.exec();
 }

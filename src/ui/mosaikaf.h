@@ -4,6 +4,7 @@
 // handlers; rules, tables and texts come from the game and flow units.
 
 #include "components.h"
+#include "flow/check_gate.h"
 #include "flow/sequencer.h"
 #include "game/random.h"
 #include "game/state.h"
@@ -32,6 +33,7 @@ public:
     static constexpr QSize OuterSize{922, 719};
 
     explicit TMosaikaF(QWidget *parent = nullptr);
+    ~TMosaikaF() override;
 
     game::GameState stand;
     game::RandomSource zufall;
@@ -72,6 +74,13 @@ public:
     void RundeSpielen();
     void HymneZeigen();
 
+    // Gives an entry the focus with its text selected, so that typing replaces it.
+    void focusEntry(QLineEdit *entry);
+    // True while an answer is being judged, its messages and count included.
+    bool checkRunning() const { return checks_.running(); }
+    // How many waits are on the stack right now: handlers run nested inside them.
+    int waitDepth() const { return waitDepth_; }
+
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -90,8 +99,20 @@ private:
     void Leerlauf();
     void setPanelActive(ui::Label *panel, bool active);
     ui::Label *label(const char *name) const;
+    void judgeAnswer();
+    std::uint16_t readOrReplace(QLineEdit *entry, std::uint16_t fallback);
+
+    // Where the keyboard focus belongs (focus.cpp).
+    QWidget *focusHome() const;
+    void focusHomeOrNowhere();
+    void settleFocus();
+    void onFocusChanged(QWidget *old, QWidget *now);
 
     QHash<QString, QWidget *> byName_;
+    flow::CheckGate checks_;
+    QLineEdit *lastEntry_ = nullptr;
+    int waitDepth_ = 0;
+    QMetaObject::Connection focusWatch_;
     bool aktiviert_ = false;
     bool sizeFitted_ = false;
 };

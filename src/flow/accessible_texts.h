@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace ui {
+namespace flow {
 
 enum class AccessibleKind : std::uint8_t {
     Text,   // shows text
@@ -53,4 +53,4 @@ struct SumTerm {
 // The sum row read as one line: "Summe: gelb 1/3 + hellgrün 2/3 = 1 (Ganzes)".
 QString Summenname(const std::vector<SumTerm> &terms, bool whole);
 
-} // namespace ui
+} // namespace flow

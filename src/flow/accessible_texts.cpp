@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-namespace ui {
+namespace flow {
 
 namespace {
 
@@ -141,4 +141,4 @@ QString Summenname(const std::vector<SumTerm> &terms, bool whole)
     return name;
 }
 
-} // namespace ui
+} // namespace flow

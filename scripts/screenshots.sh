@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Refreshes the README's pictures in docs/ from the real window, drawn headless: a board in
+# play, the level-6 sum row, and the victory; the aids: the sum row with patterns, the board
+# at factor 2 and on a full screen of 1920 x 1080.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+export QT_QPA_PLATFORM=offscreen
+mkdir -p docs
+shot=build/mosaika_screenshot
+# OUT LEVEL SEED ANSWERS
+"$shot" docs/play.png 3 1 2
+"$shot" docs/sum_row.png 6 1 2
+"$shot" docs/victory.png 7 1
+"$shot" --muster docs/muster.png 6 1 2
+"$shot" --zoom 2 docs/zoom2.png 3 1 2
+QT_QPA_PLATFORM=offscreen:configfile=tools/offscreen-1920x1080.json \
+  "$shot" --vollbild docs/vollbild.png 3 1 2
+echo "docs/play.png docs/sum_row.png docs/victory.png docs/muster.png docs/zoom2.png" \
+  "docs/vollbild.png refreshed"
