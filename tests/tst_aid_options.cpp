@@ -26,7 +26,8 @@ private slots:
         QTest::newRow("zoom 2") << QStringList{"--zoom", "2"} << false << 2.0 << false << false;
         QTest::newRow("zoom=1,5") << QStringList{"--zoom=1,5"} << false << 1.5 << false << false;
         QTest::newRow("zoom 1.25") << QStringList{"--zoom", "1.25"} << false << 1.25 << false << false;
-        QTest::newRow("fill and patterns") << QStringList{"--vollbild", "--muster"} << true << 0.0 << true << false;
+        QTest::newRow("fill and patterns")
+            << QStringList{"--vollbild", "--muster"} << true << 0.0 << true << false;
         QTest::newRow("too small") << QStringList{"--zoom", "0.4"} << false << 0.0 << false << true;
         QTest::newRow("too large") << QStringList{"--zoom", "6"} << false << 0.0 << false << true;
         QTest::newRow("no number") << QStringList{"--zoom", "groß"} << false << 0.0 << false << true;

@@ -62,7 +62,8 @@ private:
 int main(int argc, char *argv[])
 {
     // A virtual screen the size of a classroom projector's.
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MOSAIKA_SOURCE_DIR "/tools/offscreen-1920x1080.json");
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" MOSAIKA_SOURCE_DIR "/tools/offscreen-1920x1080.json");
     ui::prepareZoom(filling(), argc, argv);
     QApplication app(argc, argv);
     FillTest test;

@@ -18,7 +18,8 @@ std::vector<AccessibleText> makeTexts()
     const QString next = QStringLiteral("Weiter (gleiches Spielfeld)");
     const QString nextWhat = QStringLiteral("Stellt die nächste Frage zum gleichen Spielfeld.");
     const QString check = QStringLiteral("Lösung prüfen");
-    const QString checkWhat = QStringLiteral("Prüft deinen Bruch. Danach steht hier die richtige Lösung.");
+    const QString checkWhat =
+        QStringLiteral("Prüft deinen Bruch. Danach steht hier die richtige Lösung.");
     const QString title = QStringLiteral("Mosaika");
     const QString titleWhat = QStringLiteral("Ein Klick zeigt die Widmung.");
     const QString bar = QStringLiteral("Bruchstrich");

@@ -31,7 +31,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-
     PatternView *patterns_;
     Announcer *announcer_;
 };

@@ -65,7 +65,8 @@ void paintPattern(QPainter &painter, const QRectF &area, const game::Pattern &pa
                                 x0Of(area.bottomLeft()), x0Of(area.bottomRight())});
     const double hi = std::max({x0Of(area.topLeft()), x0Of(area.topRight()),
                                 x0Of(area.bottomLeft()), x0Of(area.bottomRight())});
-    const double first = anchor.x() + std::floor((lo - anchor.x()) / game::RowSpacing) * game::RowSpacing;
+    const double first =
+        anchor.x() + std::floor((lo - anchor.x()) / game::RowSpacing) * game::RowSpacing;
     const double last = hi + game::RowSpacing;
     const double top = area.top() - game::RowSpacing;
     const double bottom = area.bottom() + game::RowSpacing;
