@@ -65,14 +65,24 @@ private slots:
         QVERIFY(!g.w.plus1L->isHidden());
     }
 
+    void aLevelSixBoardWithoutDarkGreenAsksTheGreenSumAfterOneContinue_data()
+    {
+        QTest::addColumn<int>("lightGreen");
+        QTest::newRow("twelve light green cells") << 12;
+        QTest::newRow("one light green cell") << 1;
+    }
     void aLevelSixBoardWithoutDarkGreenAsksTheGreenSumAfterOneContinue()
     {
+        QFETCH(int, lightGreen);
         Game g(1, 3);
         TMosaikaF &w = g.w;
         w.stand.Niveau = 6;
         w.stand.Punkte = w.stand.AnzeigePunkte = 500;
-        // Light green, light red, dark red and yellow; no dark green.
-        fixture::paintBoard(w, 6, 6, [](int i, int) { return QList<int>{1, 2, 4, 0, 0, 1}[i]; });
+        // Light green in the first cells, a row of light red, one of dark red, the rest
+        // yellow; no dark green.
+        fixture::paintBoard(w, 6, 6, [&](int i, int j) {
+            return i == 2 ? 2 : (i == 3 ? 4 : (i * 6 + j < lightGreen ? 1 : 0));
+        });
         Player player(w, Player::Input::Mouse);
         player.starts = false;
         w.Modus('c');
@@ -81,6 +91,9 @@ private slots:
         for (const QString &q : player.asked)
             colours << fixture::askedColour(q);
         QCOMPARE(colours, (QList<int>{1, 5, 2, 4, 6, 0}));
+        const int divisor = std::gcd(lightGreen, 36);
+        QCOMPARE(w.stand.Brueche[game::Green],
+                 (game::TBruch{std::uint8_t(lightGreen / divisor), std::uint8_t(36 / divisor)}));
         QCOMPARE(player.continuesGiven, 5);
         QVERIFY(player.failures.isEmpty());
         QVERIFY(w.StartP->isEnabled());
