@@ -46,6 +46,23 @@ inline void clickAt(TMosaikaF &w, QPoint windowPos)
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&w, windowPos));
 }
 
+// Double-clicks the point as a window system delivers it: press, release, double-click,
+// release, each to whatever lies on top at that moment (the first click may change that).
+inline void doubleClickAt(TMosaikaF &w, QPoint windowPos)
+{
+    const auto at = [&] {
+        QWidget *target = w.childAt(windowPos);
+        return target ? target : &w;
+    };
+    const auto local = [&](QWidget *target) { return target->mapFrom(&w, windowPos); };
+    QWidget *target = at();
+    QTest::mousePress(target, Qt::LeftButton, {}, local(target));
+    QTest::mouseRelease(target, Qt::LeftButton, {}, local(target));
+    target = at();
+    QTest::mouseDClick(target, Qt::LeftButton, {}, local(target));
+    QTest::mouseRelease(target, Qt::LeftButton, {}, local(target));
+}
+
 // Clicks the middle of a component as the player sees it.
 inline void click(TMosaikaF &w, QWidget *component)
 {

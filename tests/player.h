@@ -59,9 +59,8 @@ private:
             typeInto(w_.NennerE, QString::number(total / g));
             click(w_, w_.CheckP);
         } else {
-            // The focus stands in the numerator entry; Tab selects the denominator's text.
-            press(w_, Qt::Key_Home);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ShiftModifier);
+            // The focus stands in the numerator entry with the last answer selected, and Tab
+            // selects the denominator's: typing replaces both.
             QTest::keyClicks(QApplication::focusWidget(), QString::number(m / g));
             press(w_, Qt::Key_Tab);
             QTest::keyClicks(QApplication::focusWidget(), QString::number(total / g));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The memo and hint texts and the shape they must keep.
 
-#include "ui/hints.h"
-#include "ui/memo_texts.h"
+#include "flow/hints.h"
+#include "flow/memo_texts.h"
 
 #include <QtTest>
 
@@ -12,7 +12,7 @@ class MemoTextsTest : public QObject {
 private slots:
     void theDocumentationKeepsItsLayout()
     {
-        const QStringList lines = ui::Dokumentation().split(QLatin1Char('\n'));
+        const QStringList lines = flow::Dokumentation().split(QLatin1Char('\n'));
         for (const QString &line : lines)
             QVERIFY2(line.size() <= 69, qPrintable(line));
         QCOMPARE(lines.mid(0, 8),
@@ -41,7 +41,7 @@ private slots:
 
     void theDedicationHasNineteenLinesWithItsFirstAndLast()
     {
-        const QStringList lines = ui::Widmung().split(QLatin1Char('\n'));
+        const QStringList lines = flow::Widmung().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 19);
         QCOMPARE(lines.first(), QStringLiteral("Mosaika - ein Spiel für die ersten Berührungen mit Brüchen -"));
         QCOMPARE(lines.mid(16), (QStringList{"", "", "(Fenster verlassen, indem man reinklickt...)"}));
@@ -49,14 +49,14 @@ private slots:
 
     void theVictoryMemoHasTenLines()
     {
-        QCOMPARE(ui::Hymne().split(QLatin1Char('\n')),
+        QCOMPARE(flow::Hymne().split(QLatin1Char('\n')),
                  (QStringList{"", "", "", "", "Herzlichen Glückwunsch!", "", "Du hast mich geschafft -",
                               "ich gebe auf!!!", "", ""}));
     }
 
     void theInvitationHasSixLines()
     {
-        QCOMPARE(ui::Einladung().split(QLatin1Char('\n')),
+        QCOMPARE(flow::Einladung().split(QLatin1Char('\n')),
                  (QStringList{"Spiel starten:", "", "Start-Schalter anklicken",
                               "(über dem \"Programm-Ende\")", "", "oder Eingabe-Taste drücken!"}));
     }
@@ -78,9 +78,9 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, text);
         QFETCH(bool, error);
-        const auto hint = ui::Hinweistext(std::uint8_t(type));
+        const auto hint = flow::Hinweistext(std::uint8_t(type));
         QCOMPARE(hint.value_or(QString()), text);
-        QCOMPARE(ui::istFehlerhinweis(std::uint8_t(type)), error);
+        QCOMPARE(flow::istFehlerhinweis(std::uint8_t(type)), error);
     }
 };
 

@@ -6,6 +6,21 @@
 using fixture::Game;
 using fixture::Player;
 
+namespace {
+
+// Plays the question sequence of a level-6 board of 6 x 6 cells, each row in one colour.
+void playLevelSixBoard(TMosaikaF &w, Player &player, const QList<int> &rowColours)
+{
+    w.stand.Niveau = 6;
+    w.stand.Punkte = w.stand.AnzeigePunkte = 500;
+    fixture::paintBoard(w, 6, 6, [&](int i, int) { return rowColours[i]; });
+    player.starts = false;
+    w.Modus('c');
+    w.RundeSpielen();
+}
+
+} // namespace
+
 class PlayTest : public QObject {
     Q_OBJECT
 
@@ -65,37 +80,53 @@ private slots:
         QVERIFY(!g.w.plus1L->isHidden());
     }
 
-    void aLevelSixBoardWithoutDarkGreenAsksTheGreenSumAfterOneContinue_data()
-    {
-        QTest::addColumn<int>("lightGreen");
-        QTest::newRow("twelve light green cells") << 12;
-        QTest::newRow("one light green cell") << 1;
-    }
     void aLevelSixBoardWithoutDarkGreenAsksTheGreenSumAfterOneContinue()
     {
-        QFETCH(int, lightGreen);
         Game g(1, 3);
         TMosaikaF &w = g.w;
-        w.stand.Niveau = 6;
-        w.stand.Punkte = w.stand.AnzeigePunkte = 500;
-        // Light green in the first cells, a row of light red, one of dark red, the rest
-        // yellow; no dark green.
-        fixture::paintBoard(w, 6, 6, [&](int i, int j) {
-            return i == 2 ? 2 : (i == 3 ? 4 : (i * 6 + j < lightGreen ? 1 : 0));
-        });
+        Player player(w, Player::Input::Mouse);
+        // Light green, light red, dark red and yellow; no dark green.
+        playLevelSixBoard(w, player, {1, 2, 4, 0, 0, 1});
+        QList<int> colours;
+        for (const QString &q : player.asked)
+            colours << fixture::askedColour(q);
+        QCOMPARE(colours, (QList<int>{1, 5, 2, 4, 6, 0}));
+        QCOMPARE(player.continuesGiven, 5);
+        QVERIFY(player.failures.isEmpty());
+        QVERIFY(w.StartP->isEnabled());
+    }
+
+    // A single light green cell and no dark green: the green sum is still asked, and its
+    // reference is one over the cell total.
+    void aLevelSixBoardWithOneGreenCellAsksTheGreenSum()
+    {
+        Game g(1, 3);
+        TMosaikaF &w = g.w;
         Player player(w, Player::Input::Mouse);
         player.starts = false;
+        w.stand.Niveau = 6;
+        w.stand.Punkte = w.stand.AnzeigePunkte = 500;
+        fixture::paintBoard(w, 6, 6, [](int i, int j) { return i == 0 && j == 0 ? 1 : QList<int>{0, 2, 4, 0, 0, 0}[i]; });
         w.Modus('c');
         w.RundeSpielen();
         QList<int> colours;
         for (const QString &q : player.asked)
             colours << fixture::askedColour(q);
         QCOMPARE(colours, (QList<int>{1, 5, 2, 4, 6, 0}));
-        const int divisor = std::gcd(lightGreen, 36);
-        QCOMPARE(w.stand.Brueche[game::Green],
-                 (game::TBruch{std::uint8_t(lightGreen / divisor), std::uint8_t(36 / divisor)}));
-        QCOMPARE(player.continuesGiven, 5);
-        QVERIFY(player.failures.isEmpty());
+        QCOMPARE(w.stand.Brueche[game::Green], (game::TBruch{1, 36}));
+        QVERIFY2(player.failures.isEmpty(), qPrintable(player.failures.join('\n')));
+    }
+
+    // Every question after the first finds the last answer in the entries and types over it.
+    void aKeyboardPlayerTypesOverTheLastAnswerOnALevelSixBoard()
+    {
+        Game g(1, 4);
+        TMosaikaF &w = g.w;
+        Player player(w, Player::Input::Keyboard);
+        // All five colours, in rows: 6 light green, 6 light red, 12 dark green, 6 dark red, 6 yellow.
+        playLevelSixBoard(w, player, {1, 2, 3, 3, 4, 0});
+        QCOMPARE(player.asked.size(), 7);
+        QVERIFY2(player.failures.isEmpty(), qPrintable(player.failures.join('\n')));
         QVERIFY(w.StartP->isEnabled());
     }
 

@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the player first sees it: layout, design colours, stacking, tab order.
 
+#include "flow/memo_texts.h"
+#include "flow/question_text.h"
 #include "form_layout.h"
+#include "game/judging.h"
+#include "game/penalty.h"
 #include "game_fixture.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 
 using fixture::Game;
 
@@ -251,6 +258,58 @@ private slots:
         g.w.stand.Beenden = false;
         g.w.close();
         QVERIFY(g.w.stand.Beenden);
+    }
+
+    // What a memo shows stands whole in its box: the documentation's and the dedication's
+    // hand-broken lines stay one line each, and what is not meant to scroll fits its height.
+    void everyMemoTextFitsItsBox_data()
+    {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("linesAsBroken");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("documentation") << "DokuM" << flow::Dokumentation() << true << true;
+        QTest::newRow("dedication") << "WidmungsM" << flow::Widmung() << true << false;
+        QTest::newRow("victory") << "HymneM" << flow::Hymne() << true << false;
+        QTest::newRow("invitation") << "AufgabeM" << flow::Einladung() << true << false;
+        QTest::newRow("sum question") << "AufgabeM" << flow::AufgabeText(game::Green, 6) << false << false;
+        QTest::newRow("question") << "AufgabeM" << flow::AufgabeText(3, 6) << false << false;
+        for (int code : {1, 3, 4, int(game::CodeZeroDenominator), 6}) {
+            QTest::addRow("wrong-answer code %d", code)
+                << "AufgabeM" << game::Fehlerfolge(std::uint8_t(code), std::uint8_t(code), 3).Meldung
+                << false << false;
+        }
+        game::RandomSource random;
+        const game::Reference quarter = game::Referenzbruch(9, 36);
+        QTest::newRow("not reduced") << "AufgabeM" << game::beurteilen(quarter, 9, 36, 5, random).text
+                                     << false << false;
+        QTest::newRow("right, reduce later") << "AufgabeM" << game::beurteilen(quarter, 9, 36, 4, random).text
+                                             << false << false;
+    }
+    void everyMemoTextFitsItsBox()
+    {
+        QFETCH(QString, memo);
+        QFETCH(QString, text);
+        QFETCH(bool, linesAsBroken);
+        QFETCH(bool, scrolls);
+        Game g;
+        auto *m = g.w.findChild<ui::Memo *>(memo);
+        for (QWidget *p = m; p != &g.w; p = p->parentWidget())
+            p->show();
+        m->setText(text);
+        QCoreApplication::processEvents();
+
+        QTextDocument *doc = m->document();
+        if (linesAsBroken) {
+            for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+                QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+            }
+        }
+        if (!scrolls) {
+            const int height = qCeil(doc->documentLayout()->documentSize().height());
+            QVERIFY2(height <= m->viewport()->height(),
+                     qPrintable(QStringLiteral("%1 > %2").arg(height).arg(m->viewport()->height())));
+        }
     }
 };
 

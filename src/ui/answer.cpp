@@ -7,21 +7,26 @@
 #include "game/penalty.h"
 #include "mosaikaf.h"
 
-namespace {
-
 // Reads an entry; text that is no number is replaced by the fallback and focused.
-std::uint16_t readOrReplace(QLineEdit *entry, std::uint16_t fallback)
+std::uint16_t TMosaikaF::readOrReplace(QLineEdit *entry, std::uint16_t fallback)
 {
     if (const auto value = game::EintragLesen(entry->text()))
         return *value;
     entry->setText(QString::number(fallback));
-    entry->setFocus();
+    focusEntry(entry);
     return fallback;
 }
 
-} // namespace
-
 void TMosaikaF::CheckPClick()
+{
+    // A finished question takes no further check until the next one is posed, and a check
+    // asked for while another runs waits for it (see CheckGate).
+    const auto open = [this] { return !stand.Beantwortet && !stand.Beenden; };
+    if (open())
+        checks_.request([this] { judgeAnswer(); }, open);
+}
+
+void TMosaikaF::judgeAnswer()
 {
     DokuM->hide();
     stand.Ruhezeit = 0;
@@ -30,13 +35,13 @@ void TMosaikaF::CheckPClick()
     // An empty entry is filled and pointed out; the check itself waits for the next click.
     if (NennerE->text().isEmpty()) {
         NennerE->setText(QStringLiteral("1"));
-        NennerE->setFocus();
+        focusEntry(NennerE);
         Hinweis(3);
         return;
     }
     if (ZaehlerE->text().isEmpty()) {
         ZaehlerE->setText(QStringLiteral("0"));
-        ZaehlerE->setFocus();
+        focusEntry(ZaehlerE);
         Hinweis(2);
         return;
     }

@@ -3,7 +3,7 @@
 
 #include "colours.h"
 #include "memo.h"
-#include "memo_texts.h"
+#include "flow/memo_texts.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,15 +49,15 @@ std::vector<PartRow> makeLayout()
          .text = QStringLiteral("HymneP"), .colour = Red, .align = Caption, .bevel = Bevel::Raised,
          .visible = false, .tabOrder = 9},
         {.name = "WidmungsM", .slot = &C::WidmungsM, .bounds = {16, 80, 881, 601},
-         .text = Widmung(), .colour = Fuchsia,
+         .text = flow::Widmung(), .colour = Fuchsia,
          .font = FontDef{"Times New Roman", 27, Purple, true, true}, .align = Centred,
-         .visible = false, .tabOrder = 10},
+         .visible = false, .tabOrder = 10, .closesOnClick = true, .linesByHand = true},
         {.name = "SpielfeldP", .slot = &C::SpielfeldP, .bounds = {16, 80, 521, 521},
          .text = QStringLiteral("Spielfeld"), .colour = Navy, .align = Caption,
          .bevel = Bevel::Raised, .tabOrder = 0},
         {.name = "DokuM", .slot = &C::DokuM, .bounds = {16, 80, 521, 585},
-         .text = Dokumentation(), .colour = Aqua, .align = Left, .readOnly = true, .tabOrder = 8,
-         .scrollBar = true},
+         .text = flow::Dokumentation(), .colour = Aqua, .align = Left, .readOnly = true, .tabOrder = 8,
+         .scrollBar = true, .closesOnClick = true, .linesByHand = true},
         {.name = "CheckB", .slot = &C::CheckB, .bounds = {808, 616, 75, 25},
          .text = QStringLiteral("CheckB"), .colour = ButtonFace, .tabOrder = 3},
         {.name = "ArbeitsP", .slot = &C::ArbeitsP, .bounds = {552, 80, 345, 521},
@@ -97,7 +97,7 @@ std::vector<PartRow> makeLayout()
         {.name = "NennerEingabeL", .slot = &C::NennerEingabeL, .parent = "ArbeitsP",
          .bounds = {16, 288, 57, 25}, .text = QStringLiteral("Nenner:"), .font = Sans16},
         {.name = "AufgabeM", .slot = &C::AufgabeM, .parent = "ArbeitsP", .bounds = {8, 16, 329, 169},
-         .text = Einladung(), .colour = Blue, .font = FontDef{"Arial Black", 16, Navy},
+         .text = flow::Einladung(), .colour = Blue, .font = FontDef{"Arial Black", 16, Navy},
          .align = Centred, .readOnly = true, .tabOrder = 0},
         {.name = "ZaehlerE", .slot = &C::ZaehlerE, .parent = "ArbeitsP", .bounds = {80, 208, 73, 45},
          .colour = Aqua, .font = Sans32, .tabOrder = 1, .maxLength = 3},
@@ -202,7 +202,7 @@ std::vector<PartRow> makeLayout()
 
         // The victory memo and the hint line.
         {.name = "HymneM", .slot = &C::HymneM, .parent = "HymneP", .bounds = {24, 24, 473, 473},
-         .text = Hymne(), .colour = WindowColour,
+         .text = flow::Hymne(), .colour = WindowColour,
          .font = FontDef{"Times New Roman", 32, Yellow, true, true}, .align = Centred,
          .tabOrder = 0},
         {.name = "HintL", .slot = &C::HintL, .parent = "HintP", .bounds = {8, 8, 297, 49},
@@ -248,11 +248,14 @@ struct Builder {
     void operator()(const PartRow &row, Memo *Components::*slot)
     {
         auto *memo = new Memo(parentOf(row));
-        memo->setTextAlignment(row.align);
-        memo->setText(row.text);
-        memo->setReadOnly(row.readOnly);
         if (row.scrollBar)
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setTextAlignment(row.align);
+        memo->setLinesBrokenByHand(row.linesByHand);
+        memo->setText(row.text);
+        memo->setReadOnly(row.readOnly);
+        if (row.closesOnClick)
+            memo->setFocusPolicy(Qt::TabFocus);
         finish(memo, row, slot);
     }
 

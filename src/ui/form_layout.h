@@ -44,6 +44,8 @@ struct PartRow {
     int tabOrder = -1; // among siblings; -1 for components that take no part
     int maxLength = 0;
     bool scrollBar = false;
+    bool closesOnClick = false; // a memo that a click into it closes takes no focus by that click
+    bool linesByHand = false;   // a memo whose text is broken into lines by hand
 };
 
 // The window's own font: every component without a font of its own inherits it.

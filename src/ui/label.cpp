@@ -71,6 +71,13 @@ void Label::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
+void Label::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The first press and release of the double click made the click; QWidget would
+    // make this a second press.
+    event->accept();
+}
+
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = pressed_ && event->button() == Qt::LeftButton

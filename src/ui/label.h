@@ -4,7 +4,7 @@
 // (its parent's when it has none of its own), an optional raised one-pixel bevel, and a
 // text clipped to the rectangle. It paints its font colour whether enabled or not, so a
 // disabled panel shows exactly the colour the game gave it. A click on it lands here and
-// goes no further.
+// goes no further; a double click is one click.
 
 #include <QWidget>
 
@@ -36,6 +36,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     QString text_;

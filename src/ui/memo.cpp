@@ -2,9 +2,20 @@
 #include "memo.h"
 
 #include <QKeyEvent>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 
+#include <cmath>
+#include <utility>
+
 namespace ui {
+
+namespace {
+
+constexpr qreal NarrowMargin = 1;
+
+} // namespace
 
 Memo::Memo(QWidget *parent)
     : QTextEdit(parent)
@@ -13,6 +24,55 @@ Memo::Memo(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
+    setTabChangesFocus(true);
+}
+
+void Memo::setText(const QString &text)
+{
+    setPlainText(text);
+    fitLines();
+}
+
+void Memo::setLinesBrokenByHand(bool byHand)
+{
+    linesByHand_ = byHand;
+    if (byHand)
+        document()->setDocumentMargin(NarrowMargin);
+    fitLines();
+}
+
+void Memo::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    fitLines();
+}
+
+void Memo::fitLines()
+{
+    if (!linesByHand_)
+        return;
+    setLineHeight(100);
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        return; // the reader scrolls instead
+    QTextDocument *doc = document();
+    doc->setTextWidth(viewport()->width());
+    const qreal margins = 2 * doc->documentMargin();
+    const qreal needed = doc->size().height() - margins;
+    const qreal room = viewport()->height() - margins;
+    if (needed > room)
+        setLineHeight(static_cast<int>(std::floor(100 * room / needed)));
+}
+
+void Memo::setLineHeight(int percent)
+{
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false); // layout, not an edit the reader could undo
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setLineHeight(percent, QTextBlockFormat::ProportionalHeight);
+    all.mergeBlockFormat(format);
+    document()->setUndoRedoEnabled(undo);
 }
 
 void Memo::setTextAlignment(Qt::Alignment alignment)
@@ -38,8 +98,16 @@ void Memo::keyPressEvent(QKeyEvent *event)
 void Memo::mouseReleaseEvent(QMouseEvent *event)
 {
     QTextEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
+    // The first press and release of a double click made its click already.
+    const bool endsDoubleClick = std::exchange(releaseEndsDoubleClick_, false);
+    if (event->button() == Qt::LeftButton && !endsDoubleClick)
         emit clicked();
+}
+
+void Memo::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseDoubleClickEvent(event);
+    releaseEndsDoubleClick_ = event->button() == Qt::LeftButton;
 }
 
 } // namespace ui

@@ -3,7 +3,7 @@
 
 #include "colours.h"
 #include "game/penalty.h"
-#include "hints.h"
+#include "flow/hints.h"
 #include "mosaikaf.h"
 
 void TMosaikaF::setPanelActive(ui::Label *panel, bool active)
@@ -46,8 +46,8 @@ void TMosaikaF::Modus(char mode)
 void TMosaikaF::Hinweis(std::uint8_t type)
 {
     stand.Ruhezeit = 0;
-    stand.HinweisFehler = ui::istFehlerhinweis(type);
-    if (const auto text = ui::Hinweistext(type))
+    stand.HinweisFehler = flow::istFehlerhinweis(type);
+    if (const auto text = flow::Hinweistext(type))
         HintL->setText(*text);
     if (type == 4)
         FehlerMelden(game::CodeZeroDenominator);

@@ -4,6 +4,7 @@
 #include "colours.h"
 #include "form_layout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -50,6 +51,7 @@ TMosaikaF::TMosaikaF(QWidget *parent)
     setFont(ui::makeFont(ui::windowFont()));
 
     byName_ = ui::buildForm(this, *this);
+    lastEntry_ = ZaehlerE;
     connectHandlers();
 
     move(WindowPosition);
@@ -79,6 +81,13 @@ void TMosaikaF::connectHandlers()
     // Queued, so that the timer's own dispatch has returned when the tick runs: a wait
     // begun inside a tick then still gets the ticks that follow.
     connect(Timer1, &QTimer::timeout, this, &TMosaikaF::Timer1Timer, Qt::QueuedConnection);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TMosaikaF::onFocusChanged);
+}
+
+TMosaikaF::~TMosaikaF()
+{
+    // The children die after this object; their focus changes must not reach it.
+    disconnect(focusWatch_);
 }
 
 ui::Label *TMosaikaF::label(const char *name) const

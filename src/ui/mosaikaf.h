@@ -4,6 +4,7 @@
 // handlers; rules, tables and texts come from the game and flow units.
 
 #include "components.h"
+#include "flow/check_gate.h"
 #include "flow/sequencer.h"
 #include "game/random.h"
 #include "game/state.h"
@@ -27,6 +28,7 @@ public:
     static constexpr int TickMs = 100;
 
     explicit TMosaikaF(QWidget *parent = nullptr);
+    ~TMosaikaF() override;
 
     game::GameState stand;
     game::RandomSource zufall;
@@ -64,6 +66,11 @@ public:
     void RundeSpielen();
     void HymneZeigen();
 
+    // Gives an entry the focus with its text selected, so that typing replaces it.
+    void focusEntry(QLineEdit *entry);
+    // True while an answer is being judged, its messages and count included.
+    bool checkRunning() const { return checks_.running(); }
+
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -82,8 +89,19 @@ private:
     void Leerlauf();
     void setPanelActive(ui::Label *panel, bool active);
     ui::Label *label(const char *name) const;
+    void judgeAnswer();
+    std::uint16_t readOrReplace(QLineEdit *entry, std::uint16_t fallback);
+
+    // Where the keyboard focus belongs (focus.cpp).
+    QWidget *focusHome() const;
+    void focusHomeOrNowhere();
+    void settleFocus();
+    void onFocusChanged(QWidget *old, QWidget *now);
 
     QHash<QString, QWidget *> byName_;
+    flow::CheckGate checks_;
+    QLineEdit *lastEntry_ = nullptr;
+    QMetaObject::Connection focusWatch_;
     bool aktiviert_ = false;
     bool sizeFitted_ = false;
 };

@@ -16,7 +16,7 @@ void TMosaikaF::AufgabeStellen(std::uint8_t index)
     ui::setColour(GleichL, ui::fromBgr(game::Farben[eq.gleichL]));
     ui::setColour(GleichP, ui::fromBgr(game::Farben[eq.gleichP]));
     AufgabeM->setText(flow::AufgabeText(index, stand.Niveau));
-    ZaehlerE->setFocus();
+    focusEntry(ZaehlerE);
     CheckP->setEnabled(true);
     CheckB->setDefault(true);
 }

@@ -51,6 +51,7 @@ void TMosaikaF::PunkteZaehlen()
     CheckB->setEnabled(checkEnabled);
     StartB->setEnabled(startEnabled);
     WeiterB->setEnabled(nextEnabled);
+    settleFocus(); // a button disabled above may have held it
     stand.AnzeigePunkte = stand.Punkte;
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace ui {
+namespace flow {
 
 // Hint types: 0 the standard hint, 2 and 3 a missing numerator or denominator, 4 the
 // forbidden zero denominator. Other types have no text.
@@ -19,4 +19,4 @@ inline bool istFehlerhinweis(std::uint8_t type)
     return type > 1;
 }
 
-} // namespace ui
+} // namespace flow

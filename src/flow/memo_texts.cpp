@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memo_texts.h"
 
-namespace ui {
+namespace flow {
 
 QString Einladung()
 {
@@ -137,4 +137,4 @@ QString Dokumentation()
     return text;
 }
 
-} // namespace ui
+} // namespace flow

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hints.h"
 
-namespace ui {
+namespace flow {
 
 std::optional<QString> Hinweistext(std::uint8_t type)
 {
@@ -19,4 +19,4 @@ std::optional<QString> Hinweistext(std::uint8_t type)
     }
 }
 
-} // namespace ui
+} // namespace flow

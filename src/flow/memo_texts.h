@@ -5,11 +5,11 @@
 
 #include <QString>
 
-namespace ui {
+namespace flow {
 
 QString Einladung();
 QString Hymne();
 QString Widmung();
 QString Dokumentation();
 
-} // namespace ui
+} // namespace flow
