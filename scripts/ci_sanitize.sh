@@ -27,7 +27,6 @@ cmake --build build-sanitize -j"$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
 
