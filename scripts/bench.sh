@@ -8,13 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 
-if ! command -v Xvfb >/dev/null; then
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  echo "Installing: xvfb"
-  "${sudo[@]}" apt-get update
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y xvfb
-fi
+bash scripts/ensure_packages.sh xvfb
 
 mkdir -p build
 echo "Building (log in build/bench_build.log) ..."
