@@ -1,23 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Grabs the window to a PNG, as a player would see it: at the start, or with a board of the
-// given level posed (the first question open), from a fixed seed.
-//   mosaika_screenshot OUT.png [LEVEL [SEED]]
+// Grabs the window to a PNG, as a player sees it: at the start; or on a board of the given
+// level, from a fixed seed, after the first ANSWERS questions were answered right (the next
+// question open), the score set to one inside the level; or, for level 7, the victory, won
+// by playing a level-6 board right from one point below the last threshold.
+//   mosaika_screenshot OUT.png [LEVEL [SEED [ANSWERS]]]
 
+#include "game/tables.h"
 #include "mosaikaf.h"
+#include "program.h"
 
 #include <QApplication>
 #include <QTimer>
 
+#include <numeric>
+
+namespace {
+
+// A score well inside the level, so that no level message stands in the window.
+std::uint16_t scoreInside(int level)
+{
+    return static_cast<std::uint16_t>((level > 1 ? game::Schwellen[level - 2] : 0) + 10);
+}
+
+// The open question's colour share, fully reduced, typed into the entries and checked.
+void answerRight(TMosaikaF &w)
+{
+    const int count = w.stand.Anzahl[w.stand.gefragterIndex()];
+    const int cells = w.stand.Zeilen * w.stand.Spalten;
+    const int g = count > 0 ? std::gcd(count, cells) : 1;
+    w.ZaehlerE->setText(QString::number(count / g));
+    w.NennerE->setText(QString::number(cells / g));
+    w.CheckPClick();
+}
+
+bool questionOpen(const TMosaikaF &w)
+{
+    return !w.HintP->isHidden() && !w.CheckP->isHidden() && w.CheckP->isEnabled()
+        && !w.stand.Beantwortet && w.stand.AnzeigePunkte == w.stand.Punkte;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    ui::setProgramIcon();
     if (argc < 2) {
-        qWarning("usage: mosaika_screenshot OUT.png [LEVEL [SEED]]");
+        qWarning("usage: mosaika_screenshot OUT.png [LEVEL [SEED [ANSWERS]]]");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     const int level = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
     const auto seed = argc > 3 ? QString::fromLocal8Bit(argv[3]).toUInt() : 1u;
+    const int answers = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 0;
+    if (level < 0 || level > game::HighestLevel || answers < 0) {
+        qWarning("LEVEL is 0 to 7, ANSWERS 0 or more");
+        return 2;
+    }
 
     TMosaikaF w;
     w.show();
@@ -34,10 +73,39 @@ int main(int argc, char *argv[])
         return status;
     }
 
+    // Game time runs fast: score counts and waits take milliseconds.
+    w.Timer1->setInterval(1);
     w.zufall.seed(seed);
-    w.stand.Niveau = static_cast<std::uint8_t>(level);
-    QTimer::singleShot(300, &w, save);
-    QTimer::singleShot(0, &w, &TMosaikaF::StartBClick);
+    const bool victory = level == game::HighestLevel;
+    w.stand.Niveau = static_cast<std::uint8_t>(victory ? level - 1 : level);
+    w.stand.Punkte = victory ? game::Schwellen.back() - 1 : scoreInside(level);
+    w.stand.AnzeigePunkte = w.stand.Punkte - 1; // the start counts the last point and names the level
+
+    // Plays as a child would, one step at a time, until the picture stands.
+    int given = 0;
+    QTimer player;
+    QObject::connect(&player, &QTimer::timeout, &w, [&] {
+        if (!w.HymneP->isHidden() || (questionOpen(w) && given == answers && !victory)) {
+            player.stop();
+            save();
+        } else if (questionOpen(w)) {
+            ++given;
+            answerRight(w);
+        } else if (w.WeiterP->isEnabled()) {
+            w.WeiterBClick();
+        } else if (w.StartP->isEnabled() && w.stand.Niveau == game::HighestLevel) {
+            w.StartBClick();
+        } else if (w.StartP->isEnabled()) {
+            qWarning("the board ended after %d answers", given);
+            status = 1;
+            player.stop();
+            w.EndePClick();
+        }
+    });
+    QTimer::singleShot(0, &w, [&] {
+        player.start(5);
+        w.StartBClick();
+    });
     app.exec();
     return status;
 }

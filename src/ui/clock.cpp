@@ -22,6 +22,18 @@ void pumpOrSleep()
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// Counts a wait on the stack while it lasts.
+class Nested {
+public:
+    explicit Nested(int &depth) : depth_(depth) { ++depth_; }
+    ~Nested() { --depth_; }
+    Nested(const Nested &) = delete;
+    Nested &operator=(const Nested &) = delete;
+
+private:
+    int &depth_;
+};
+
 } // namespace
 
 void TMosaikaF::Timer1Timer()
@@ -69,6 +81,7 @@ void TMosaikaF::Blinken(ui::Label *label)
 
 void TMosaikaF::Warte(std::uint8_t n)
 {
+    const Nested nested(waitDepth_);
     std::uint8_t i = 0;
     while (i < n && !stand.Beenden) {
         stand.Takt = false;
@@ -81,6 +94,7 @@ void TMosaikaF::Warte(std::uint8_t n)
 
 void TMosaikaF::WarteAufAntwort()
 {
+    const Nested nested(waitDepth_);
     HintP->show();
     GleichL->setText(QStringLiteral("="));
     // Pump once without sleeping, so that a flag already set ends the wait at once.
@@ -91,6 +105,7 @@ void TMosaikaF::WarteAufAntwort()
 
 void TMosaikaF::WarteAufWeiter()
 {
+    const Nested nested(waitDepth_);
     QCoreApplication::processEvents();
     while (!stand.Weiterklick && !stand.Beenden)
         pumpOrSleep();

@@ -70,6 +70,8 @@ public:
     void focusEntry(QLineEdit *entry);
     // True while an answer is being judged, its messages and count included.
     bool checkRunning() const { return checks_.running(); }
+    // How many waits are on the stack right now: handlers run nested inside them.
+    int waitDepth() const { return waitDepth_; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -101,6 +103,7 @@ private:
     QHash<QString, QWidget *> byName_;
     flow::CheckGate checks_;
     QLineEdit *lastEntry_ = nullptr;
+    int waitDepth_ = 0;
     QMetaObject::Connection focusWatch_;
     bool aktiviert_ = false;
     bool sizeFitted_ = false;

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's command line: what it asks of the window, or the text to print and the code
+// to end with at once. Every option is declared in readCommandLine, in one place.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace ui {
+
+struct CommandLine {
+    // Set when the program ends without a window: 0 after help or version, 1 after a wrong
+    // command line.
+    std::optional<int> exitCode;
+    // What to print before ending: help or version for standard output, an error for
+    // standard error.
+    QString text;
+};
+
+// Reads the arguments as the application holds them (the program's name first, Qt's own
+// options already taken out). Needs the application object for the program's name and
+// version.
+CommandLine readCommandLine(const QStringList &arguments);
+
+// Prints a command line's text where it belongs, followed by a line break.
+void printCommandLineText(const CommandLine &commandLine);
+
+} // namespace ui

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program as the shell and the desktop see it: its command line, in German, and its icon.
+
+#include "command_line.h"
+#include "mosaikaf.h"
+#include "program.h"
+
+#include <QIcon>
+#include <QProcess>
+#include <QtTest>
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::nameProgram(); }
+
+    void theCommandLineIsAnsweredInGerman_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode"); // -1: the window starts
+        QTest::addColumn<QStringList>("saying");
+
+        const QStringList help = {QStringLiteral("Aufruf: "), QStringLiteral(" [Optionen]"),
+                                  QStringLiteral("Optionen:"), QStringLiteral("-h, --help"),
+                                  QStringLiteral("-v, --version"), QStringLiteral("Bruchrechnung")};
+        const QStringList version = {QStringLiteral("Mosaika II, Version " MOSAIKA_VERSION),
+                                     QStringLiteral("GPL-3.0-or-later")};
+        const QString seeHelp = QStringLiteral("Alle Optionen zeigt „mosaika --help“.");
+
+        QTest::newRow("none") << QStringList{} << -1 << QStringList{};
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << help;
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << help;
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << version;
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << version;
+        QTest::newRow("unknown long")
+            << QStringList{"--zauber"} << 1
+            << QStringList{"mosaika: Unbekannte Option „zauber“.", seeHelp};
+        QTest::newRow("unknown short")
+            << QStringList{"-x"} << 1 << QStringList{"Unbekannte Option „x“.", seeHelp};
+        QTest::newRow("two unknown")
+            << QStringList{"--a", "--b"} << 1 << QStringList{"Unbekannte Optionen: a, b."};
+        QTest::newRow("an argument")
+            << QStringList{"brueche.txt"} << 1
+            << QStringList{"mosaika: Unerwartetes Argument „brueche.txt“.", seeHelp};
+        QTest::newRow("a value for a switch")
+            << QStringList{"--help=ja"} << 1 << QStringList{"Nach „--help“ ist kein Wert erlaubt."};
+        QTest::newRow("help with an unknown option")
+            << QStringList{"--help", "--zauber"} << 1 << QStringList{"Unbekannte Option"};
+    }
+
+    void theCommandLineIsAnsweredInGerman()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, saying);
+
+        const ui::CommandLine line =
+            ui::readCommandLine(QStringList{QStringLiteral("mosaika")} + arguments);
+        QCOMPARE(line.exitCode.value_or(-1), exitCode);
+        for (const QString &part : saying)
+            QVERIFY2(line.text.contains(part), qPrintable(line.text));
+        // Nothing of the parser's English slips through.
+        for (const char *english : {"Usage", "Unknown", "Options", "Displays", "Missing"})
+            QVERIFY2(!line.text.contains(QLatin1String(english)), qPrintable(line.text));
+    }
+
+    // The real program, as a shell starts it, with no display at hand: help, version and a
+    // wrong option are answered without a window, on the right stream.
+    void theProgramAnswersWithoutADisplay_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+
+        QTest::newRow("help") << "--help" << 0 << "Aufruf: " << "";
+        QTest::newRow("version") << "--version" << 0 << "Version " MOSAIKA_VERSION << "";
+        QTest::newRow("unknown") << "--zauber" << 1 << "" << "Unbekannte Option „zauber“.";
+    }
+
+    void theProgramAnswersWithoutADisplay()
+    {
+        QFETCH(QString, option);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(MOSAIKA_EXECUTABLE), {option});
+        QVERIFY(program.waitForFinished(60000));
+        const QString stdOut = QString::fromUtf8(program.readAllStandardOutput());
+        const QString stdErr = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.contains(out), qPrintable(stdOut));
+        QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
+    }
+
+    // The icon is drawn from the embedded SVG: small and large, in the game's colours.
+    void theWindowCarriesTheIcon()
+    {
+        ui::setProgramIcon();
+        TMosaikaF w;
+        const QIcon icon = w.windowIcon();
+        QVERIFY(!icon.isNull());
+        for (int size : {16, 256}) {
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            // The corner is a grid line, the first cell yellow.
+            QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));
+            QCOMPARE(image.pixelColor(size * 3 / 16, size * 3 / 16), QColor(255, 255, 0));
+        }
+    }
+};
+
+QTEST_MAIN(ProgramTest)
+#include "tst_program.moc"
