@@ -144,34 +144,148 @@ private slots:
         QVERIFY(w.HintP->isHidden());
     }
 
+    void anEntryThatIsNoNumberIsReplaced_data()
+    {
+        QTest::addColumn<QString>("zaehler");
+        QTest::addColumn<QString>("nenner");
+        QTest::addColumn<QString>("zaehlerAfter");
+        QTest::addColumn<QString>("nennerAfter");
+        QTest::newRow("letters") << "abc" << "4" << "0" << "4";
+        QTest::newRow("a digit of base 16 only, numerator") << "1a" << "4" << "0" << "4";
+        QTest::newRow("a digit of base 16 only, denominator") << "0" << "1a" << "0" << "1";
+    }
     void anEntryThatIsNoNumberIsReplaced()
     {
+        QFETCH(QString, zaehler);
+        QFETCH(QString, nenner);
+        QFETCH(QString, zaehlerAfter);
+        QFETCH(QString, nennerAfter);
         Game g;
         TMosaikaF &w = g.w;
         fixture::boardWithCount(w, game::Yellow, 36);
         fixture::ask(w, game::LightGreen); // no light green cell: 0 over 36
-        fixture::answer(w, QStringLiteral("abc"), QStringLiteral("4"));
-        QCOMPARE(w.ZaehlerE->text(), QStringLiteral("0"));
+        fixture::answer(w, zaehler, nenner);
+        QCOMPARE(w.ZaehlerE->text(), zaehlerAfter);
+        QCOMPARE(w.NennerE->text(), nennerAfter);
         QVERIFY(w.stand.Beantwortet);
         QCOMPARE(w.AufgabeM->toPlainText(), QStringLiteral("Jawohl! Der Bruch bringt`s!"));
         QCOMPARE(w.NennerL->text(), QStringLiteral("36"));
         QCOMPARE(w.ZaehlerL->text(), QStringLiteral("0"));
     }
 
+    void aSumQuestionCountsBothShades_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("sum");
+        QTest::addColumn<int>("light");
+        QTest::addColumn<int>("dark");
+        QTest::addColumn<int>("z");
+        QTest::addColumn<int>("n");
+        QTest::newRow("green, 6 light and 6 dark of 36") << 6 << 5 << 6 << 6 << 1 << 3;
+        QTest::newRow("green, one light cell of 36") << 6 << 5 << 1 << 0 << 1 << 36;
+        QTest::newRow("red, one dark cell of 144") << 12 << 6 << 0 << 1 << 1 << 144;
+    }
     void aSumQuestionCountsBothShades()
     {
+        QFETCH(int, size);
+        QFETCH(int, sum);
+        QFETCH(int, light);
+        QFETCH(int, dark);
+        QFETCH(int, z);
+        QFETCH(int, n);
         Game g;
         TMosaikaF &w = g.w;
         w.stand.Niveau = 6;
         w.stand.Punkte = w.stand.AnzeigePunkte = 500;
-        // 6 x 6: 6 light green, 6 dark green, the rest yellow: green is 12/36 = 1/3.
-        fixture::paintBoard(w, 6, 6, [](int i, int) { return i == 0 ? 1 : (i == 1 ? 3 : 0); });
-        fixture::ask(w, game::Green);
-        QVERIFY(w.AufgabeM->toPlainText().contains(QStringLiteral("SUMME der Anteile aller GRÜNen")));
-        fixture::answer(w, QStringLiteral("1"), QStringLiteral("3"));
+        // The first cells in the light shade, the next in the dark one, the rest yellow.
+        fixture::paintBoard(w, size, size, [&](int i, int j) {
+            const int k = i * size + j;
+            return k < light ? sum - 4 : (k < light + dark ? sum - 2 : 0);
+        });
+        fixture::ask(w, sum);
+        QVERIFY(w.AufgabeM->toPlainText().contains(QStringLiteral("SUMME der Anteile aller %1en")
+                                                        .arg(game::FarbnameGross(std::uint8_t(sum)))));
+        fixture::answer(w, QString::number(z), QString::number(n));
         QVERIFY(w.stand.Beantwortet);
-        QCOMPARE(w.stand.Brueche[game::Green], (game::TBruch{1, 3}));
-        QCOMPARE(int(w.stand.Punkte), 500 + 6 + 2);
+        QCOMPARE(w.ZaehlerL->text(), QString::number(z));
+        QCOMPARE(w.NennerL->text(), QString::number(n));
+        QCOMPARE(w.stand.Brueche[sum], (game::TBruch{std::uint8_t(z), std::uint8_t(n)}));
+        QCOMPARE(int(w.stand.Punkte), 500 + 6 * size * size / 36 + 2);
+    }
+
+    // The sign stands on the colour asked about; a sum shows the light shade framed by
+    // the dark one. Read from the window as the player sees it.
+    void theEqualsSignTakesTheColourOfTheQuestion_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QColor>("sign");
+        QTest::addColumn<QColor>("frame");
+        QTest::newRow("yellow") << 0 << QColor(255, 255, 0) << QColor(255, 255, 0);
+        QTest::newRow("light green") << 1 << QColor(0, 255, 0) << QColor(0, 255, 0);
+        QTest::newRow("light red") << 2 << QColor(255, 0, 0) << QColor(255, 0, 0);
+        QTest::newRow("dark green") << 3 << QColor(0, 102, 0) << QColor(0, 102, 0);
+        QTest::newRow("dark red") << 4 << QColor(102, 0, 0) << QColor(102, 0, 0);
+        QTest::newRow("green sum") << 5 << QColor(0, 255, 0) << QColor(0, 102, 0);
+        QTest::newRow("red sum") << 6 << QColor(255, 0, 0) << QColor(102, 0, 0);
+    }
+    void theEqualsSignTakesTheColourOfTheQuestion()
+    {
+        QFETCH(int, index);
+        QFETCH(QColor, sign);
+        QFETCH(QColor, frame);
+        Game g;
+        TMosaikaF &w = g.w;
+        w.stand.Niveau = 6;
+        fixture::paintBoard(w, 6, 6, [](int i, int) { return i % 5; });
+        fixture::ask(w, index);
+        const QImage image = w.grab().toImage();
+        const QPoint label = w.GleichL->mapTo(&w, QPoint(0, 0));
+        const QPoint panel = w.GleichP->mapTo(&w, QPoint(0, 0));
+        QCOMPARE(image.pixelColor(label + QPoint(2, 2)), sign);        // beside the "="
+        QCOMPARE(image.pixelColor(label + QPoint(38, 66)), sign);
+        QCOMPARE(image.pixelColor(panel + QPoint(24, 8)), frame);      // above the label
+        QCOMPARE(image.pixelColor(panel + QPoint(24, 93)), frame);     // below it
+        QCOMPARE(image.pixelColor(panel + QPoint(1, 50)), frame);      // left of it
+    }
+
+    // After a wrong-answer message the game pauses for exactly 20 ticks before it goes
+    // on: with nothing to count the check returns then, else the count's first step comes.
+    // The idle counter, zeroed by the check, counts the handled ticks.
+    void aWrongAnswerPausesForTwentyTicks_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("ticksToReturn");
+        QTest::newRow("nothing to count") << 0 << 20;
+        QTest::newRow("20 points to count down") << 100 << 40;
+    }
+    void aWrongAnswerPausesForTwentyTicks()
+    {
+        QFETCH(int, shown);
+        QFETCH(int, ticksToReturn);
+        Game g;
+        TMosaikaF &w = g.w;
+        fixture::questionAbout(w, game::LightRed, 9);
+        w.stand.Punkte = w.stand.AnzeigePunkte = std::uint16_t(shown);
+        fixture::typeInto(w.ZaehlerE, QStringLiteral("1"));
+        fixture::typeInto(w.NennerE, QStringLiteral("2"));
+
+        QObject context;
+        int atMessage = -1;
+        int atFirstCount = -1;
+        connect(w.AufgabeM, &QTextEdit::textChanged, &context, [&] {
+            if (atMessage < 0 && w.AufgabeM->toPlainText().startsWith(QStringLiteral("Das ist leider falsch!")))
+                atMessage = w.stand.Ruhezeit;
+        });
+        connect(w.PunkteL, &ui::Label::textChanged, &context, [&] {
+            if (atFirstCount < 0)
+                atFirstCount = w.stand.Ruhezeit;
+        });
+        fixture::click(w, w.CheckP);
+
+        QCOMPARE(atMessage, 0);
+        QCOMPARE(int(w.stand.Ruhezeit), ticksToReturn);
+        QCOMPARE(atFirstCount, shown > 0 ? 20 : -1);
+        QCOMPARE(int(w.stand.AnzeigePunkte), shown * 4 / 5);
     }
 
     void checksBeforeTheFirstBoardJudgeZeroOverZero()

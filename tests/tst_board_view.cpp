@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Building a board in the window: placing, colouring and counting the cells.
 
+#include "flow/sequencer.h"
 #include "game_fixture.h"
 
 using fixture::Game;
@@ -46,6 +47,51 @@ private slots:
         for (int k = 0; k < 5; ++k)
             total += w.stand.Anzahl[k];
         QCOMPARE(total, rows * columns);
+    }
+
+    // A level-6 start whose draw is 12 rows and 12 columns shows all 144 cells, 41 pixels
+    // on a pitch of 42, each in its colour between black lines, in a 505-pixel panel.
+    void theLargestBoardIsDrawnWhole()
+    {
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            game::RandomSource random;
+            random.seed(seed);
+            const flow::BoardChoice c = flow::Spielfeldwahl(6, random);
+            if (c.Zeilen == 12 && c.Spalten == 12)
+                break;
+            QVERIFY2(seed < 2000, "no draw of the generator gives a 12 x 12 board");
+        }
+        Game g(1, seed);
+        TMosaikaF &w = g.w;
+        w.stand.Niveau = 6;
+        w.stand.Beenden = true; // the board's questions go by without waiting
+        w.StartBClick();
+        w.DokuM->hide();
+        QCOMPARE(int(w.stand.Zeilen), 12);
+        QCOMPARE(int(w.stand.Spalten), 12);
+        QCOMPARE(w.SpielP->geometry(), QRect(8, 8, 505, 505));
+        QCOMPARE(fixture::visibleCells(w), 144);
+
+        const QImage image = w.grab().toImage();
+        const QPoint origin = w.SpielP->mapTo(&w, QPoint(0, 0));
+        int counted = 0;
+        for (int i = 0; i < 12; ++i) {
+            for (int j = 0; j < 12; ++j) {
+                const ui::Label *cell = w.Chips[i * 12 + j];
+                QVERIFY(fixture::colourIndex(cell) >= 0);
+                const QColor colour = ui::colour(cell);
+                const QPoint corner = origin + QPoint(1 + j * 42, 1 + i * 42);
+                QCOMPARE(image.pixelColor(corner), colour);
+                QCOMPARE(image.pixelColor(corner + QPoint(40, 40)), colour);
+                QCOMPARE(image.pixelColor(corner + QPoint(41, 20)), QColor(0, 0, 0));
+                QCOMPARE(image.pixelColor(corner + QPoint(20, 41)), QColor(0, 0, 0));
+                ++counted;
+            }
+        }
+        QCOMPARE(counted, 144);
+        QCOMPARE(image.pixelColor(origin), QColor(0, 0, 0));
+        QCOMPARE(image.pixelColor(origin + QPoint(504, 504)), QColor(0, 0, 0));
     }
 
     void levelsOneAndTwoNeverShowAThirdColour()

@@ -31,6 +31,17 @@ private slots:
         QTest::newRow("prefix alone") << "$" << false << 0;
         QTest::newRow("0x alone") << "0x" << false << 0;
         QTest::newRow("hex digit without prefix") << "1f" << false << 0;
+        QTest::newRow("a digit of base 16 only, in a decimal number") << "1a" << false << 0;
+        QTest::newRow("hex letter before a decimal digit") << "a1" << false << 0;
+        QTest::newRow("sign before dollar") << "-$1F" << true << -31;
+        QTest::newRow("sign before 0x") << "+0x1a" << true << 26;
+        QTest::newRow("blanks, sign, x") << "  -x10" << true << -16;
+        QTest::newRow("blank after sign") << "- 1" << false << 0;
+        QTest::newRow("x alone") << "x" << false << 0;
+        QTest::newRow("x after a leading zero twice") << "00x1" << false << 0;
+        QTest::newRow("hex of either case") << "$aB" << true << 171;
+        QTest::newRow("hex wraps, then the sign") << "-$FFFFFFFF" << true << 1;
+        QTest::newRow("smallest minus one") << "-2147483649" << false << 0;
         QTest::newRow("blank inside") << "1 2" << false << 0;
         QTest::newRow("negative") << "-5" << true << -5;
         QTest::newRow("negative hex") << "-$10" << true << -16;

@@ -96,6 +96,27 @@ private slots:
         QVERIFY(w.StartP->isEnabled());
     }
 
+    // A single light green cell and no dark green: the green sum is still asked, and its
+    // reference is one over the cell total.
+    void aLevelSixBoardWithOneGreenCellAsksTheGreenSum()
+    {
+        Game g(1, 3);
+        TMosaikaF &w = g.w;
+        Player player(w, Player::Input::Mouse);
+        player.starts = false;
+        w.stand.Niveau = 6;
+        w.stand.Punkte = w.stand.AnzeigePunkte = 500;
+        fixture::paintBoard(w, 6, 6, [](int i, int j) { return i == 0 && j == 0 ? 1 : QList<int>{0, 2, 4, 0, 0, 0}[i]; });
+        w.Modus('c');
+        w.RundeSpielen();
+        QList<int> colours;
+        for (const QString &q : player.asked)
+            colours << fixture::askedColour(q);
+        QCOMPARE(colours, (QList<int>{1, 5, 2, 4, 6, 0}));
+        QCOMPARE(w.stand.Brueche[game::Green], (game::TBruch{1, 36}));
+        QVERIFY2(player.failures.isEmpty(), qPrintable(player.failures.join('\n')));
+    }
+
     // Every question after the first finds the last answer in the entries and types over it.
     void aKeyboardPlayerTypesOverTheLastAnswerOnALevelSixBoard()
     {

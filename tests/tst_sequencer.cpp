@@ -105,6 +105,12 @@ private slots:
         QTest::newRow("level 6 dark green only") << 6 << QList<int>{9, 0, 9, 9, 9} << 0
             << "ask 3, continue, ask 5, continue, ask 2, continue, ask 4, continue, ask 6, "
                "continue, ask 0";
+        QTest::newRow("level 6 one light green cell, no dark green") << 6 << QList<int>{9, 1, 9, 0, 17} << 0
+            << "ask 1, continue, ask 5, continue, ask 2, continue, ask 4, continue, ask 6, "
+               "continue, ask 0";
+        QTest::newRow("level 6 one dark red cell, no light red") << 6 << QList<int>{9, 9, 0, 1, 17} << 0
+            << "ask 1, continue, ask 3, continue, ask 5, continue, ask 4, continue, ask 6, "
+               "continue, ask 0";
         QTest::newRow("level 6 no green at all") << 6 << QList<int>{9, 0, 9, 0, 18} << 0
             << "ask 2, continue, ask 4, continue, ask 6, continue, ask 0";
         QTest::newRow("level 6 one colour only") << 6 << QList<int>{36, 0, 0, 0, 0} << 0 << "ask 0";
@@ -187,6 +193,11 @@ private slots:
             seen.insert(big.Zeilen * 100 + big.Spalten);
         }
         QVERIFY(seen.size() > 30); // rows and columns vary independently
+        for (const int side : {6, 12}) { // both ends of the range are drawn, on either side
+            QVERIFY(std::any_of(seen.begin(), seen.end(), [&](int s) { return s / 100 == side; }));
+            QVERIFY(std::any_of(seen.begin(), seen.end(), [&](int s) { return s % 100 == side; }));
+        }
+        QVERIFY(seen.contains(1212));
     }
 
     void rowsAreDrawnBeforeColumns()

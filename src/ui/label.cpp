@@ -16,6 +16,8 @@ const QColor BevelShadow(160, 160, 160);
 Label::Label(QWidget *parent)
     : QWidget(parent)
 {
+    // It fills its whole rectangle, so what lies beneath needs no painting when it repaints.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Label::setText(const QString &text)
