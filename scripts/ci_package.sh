@@ -8,10 +8,8 @@ cd "$(dirname "$0")/.."
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-"${sudo[@]}" apt-get update
 # The packaging tools; setup.sh adds what the build and the validators need, and builds.
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y dpkg-dev file lintian \
-  xvfb xauth xdotool x11-utils
+bash scripts/ensure_packages.sh dpkg-dev file lintian xvfb xauth xdotool x11-utils
 bash scripts/setup.sh
 
 echo "== package"
