@@ -23,9 +23,10 @@ struct CommandLine {
     AidOptions aids{};
 };
 
-// Reads the arguments as the application holds them (the program's name first, Qt's own
-// options already taken out). Needs the application object for the program's name and
-// version; the window's application must not exist yet, as the zoom is fixed with it.
+// Reads the arguments as the application holds them, the program's name first. Needs the
+// application object for the program's name and version; the window's application must not
+// exist yet, as the zoom is fixed with it. So Qt's window options (-platform, -style) are not
+// taken out beforehand and count as unknown; their environment variables serve instead.
 CommandLine readCommandLine(const QStringList &arguments);
 
 // Prints a command line's text where it belongs, followed by a line break.
