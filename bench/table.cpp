@@ -21,7 +21,9 @@
 
 namespace {
 
-constexpr int StartRounds = 7;
+// Starts are short and the machine may be shared: other work only ever adds to a start,
+// so the fastest of several is the steadiest figure.
+constexpr int StartRounds = 11;
 constexpr int TicksPerSecond = 10;
 
 using Figures = QHash<QString, double>;
@@ -102,12 +104,6 @@ std::optional<Figures> runAlone(const Probe &probe, const QStringList &args, con
     QProcess process;
     launch(process, probe.program, args, platform, display);
     return collect(process, 60000, probe.name + QLatin1Char(' ') + args.join(QLatin1Char(' ')));
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 struct Row {
@@ -216,7 +212,7 @@ int main(int argc, char *argv[])
                 entriesFocused = false;
         }
 
-        // The start: one process at a time, alternating, the median of several.
+        // The start: one process at a time, alternating.
         QList<double> gameStarts, referenceStarts;
         for (int round = 0; round < StartRounds; ++round) {
             for (int k = 0; k < 2; ++k) {
@@ -227,16 +223,17 @@ int main(int argc, char *argv[])
                     (gameTurn ? gameStarts : referenceStarts) << figures->value(QStringLiteral("shown_s")) * 1000;
             }
         }
-        const auto startMedian = [](const QList<double> &starts) {
-            return starts.size() == StartRounds ? std::optional<double>(median(starts)) : std::nullopt;
+        const auto fastest = [](const QList<double> &starts) {
+            return starts.size() == StartRounds ? std::optional<double>(*std::min_element(starts.begin(), starts.end()))
+                                                : std::nullopt;
         };
 
         const double tickSeconds = double(seconds * TicksPerSecond) / TicksPerSecond;
         const QList<Row> rows{
             {QStringLiteral("Processor time while waiting %1 s for an answer").arg(seconds), platformName,
              value(gameFigures, "cpu_s"), value(referenceFigures, "cpu_s"), QStringLiteral("s"), 3, 1.2, {}},
-            {QStringLiteral("Process start to window shown (median of %1)").arg(StartRounds), platformName,
-             startMedian(gameStarts), startMedian(referenceStarts), QStringLiteral("ms"), 0, 1.3, {}},
+            {QStringLiteral("Process start to window shown (fastest of %1)").arg(StartRounds), platformName,
+             fastest(gameStarts), fastest(referenceStarts), QStringLiteral("ms"), 0, 1.3, {}},
             {QStringLiteral("Peak resident memory"), platformName, value(gameFigures, "rss_kb", 1.0 / 1024),
              value(referenceFigures, "rss_kb", 1.0 / 1024), QStringLiteral("MiB"), 1, 1.3, {}},
             {QStringLiteral("%1 ticks of `Timer1`").arg(seconds * TicksPerSecond), platformName,
