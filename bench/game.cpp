@@ -10,9 +10,9 @@
 
 int main(int argc, char *argv[])
 {
-    ui::nameProgram();
+    app::nameProgram();
     QApplication app(argc, argv);
-    ui::setProgramIcon();
+    app::setProgramIcon();
     TMosaikaF MosaikaF;
     return bench::runProbe({&MosaikaF, MosaikaF.Timer1, [&MosaikaF] { MosaikaF.StartBClick(); },
                             [&MosaikaF] { MosaikaF.EndePClick(); }});

@@ -12,7 +12,7 @@ class AidOptionsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::nameProgram(); }
+    void initTestCase() { app::nameProgram(); }
 
     void theOptionsSwitchOnTheAids_data()
     {
@@ -41,7 +41,7 @@ private slots:
         QFETCH(double, zoom);
         QFETCH(bool, vollbild);
         QFETCH(bool, error);
-        const ui::CommandLine line = ui::readCommandLine(QStringList{"mosaika"} + arguments);
+        const app::CommandLine line = app::readCommandLine(QStringList{"mosaika"} + arguments);
         if (error) {
             QCOMPARE(line.exitCode.value_or(-1), 1);
             QVERIFY2(line.text.contains(QStringLiteral("Alle Optionen zeigt")), qPrintable(line.text));
@@ -55,7 +55,7 @@ private slots:
 
     void theHelpNamesTheOptionsAndTheKeyForThePatterns()
     {
-        const QString help = ui::readCommandLine({"mosaika", "--help"}).text.simplified();
+        const QString help = app::readCommandLine({"mosaika", "--help"}).text.simplified();
         for (const char *part : {"--muster", "Die Taste F9 schaltet sie jederzeit ein und aus.",
                                  "--zoom <Faktor>", "--vollbild"})
             QVERIFY2(help.contains(QString::fromUtf8(part)), qPrintable(help));
@@ -74,7 +74,7 @@ private slots:
     {
         QFETCH(QSizeF, screen);
         QFETCH(double, factor);
-        QCOMPARE(ui::fillFactor(screen, TMosaikaF::OuterSize), factor);
+        QCOMPARE(app::fillFactor(screen, TMosaikaF::OuterSize), factor);
     }
 };
 

@@ -9,9 +9,9 @@
 
 namespace {
 
-ui::AidOptions filling()
+app::AidOptions filling()
 {
-    ui::AidOptions options;
+    app::AidOptions options;
     options.vollbild = true;
     return options;
 }
@@ -26,7 +26,7 @@ private slots:
     {
         w_ = std::make_unique<TMosaikaF>();
         w_->Timer1->setInterval(1);
-        ui::showWindow(*w_, filling());
+        app::showWindow(*w_, filling());
         QCoreApplication::processEvents();
         QVERIFY(w_->aktiviert());
         w_->zufall.seed(7);
@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
     // A virtual screen the size of a classroom projector's.
     qputenv("QT_QPA_PLATFORM",
             "offscreen:configfile=" MOSAIKA_SOURCE_DIR "/tools/offscreen-1920x1080.json");
-    ui::prepareZoom(filling(), argc, argv);
+    app::prepareZoom(filling(), argc, argv);
     QApplication app(argc, argv);
     FillTest test;
     return QTest::qExec(&test, argc, argv);

@@ -13,7 +13,7 @@ class ProgramTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::nameProgram(); }
+    void initTestCase() { app::nameProgram(); }
 
     void theCommandLineIsAnsweredInGerman_data()
     {
@@ -55,8 +55,8 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QStringList, saying);
 
-        const ui::CommandLine line =
-            ui::readCommandLine(QStringList{QStringLiteral("mosaika")} + arguments);
+        const app::CommandLine line =
+            app::readCommandLine(QStringList{QStringLiteral("mosaika")} + arguments);
         QCOMPARE(line.exitCode.value_or(-1), exitCode);
         for (const QString &part : saying)
             QVERIFY2(line.text.contains(part), qPrintable(line.text));
@@ -105,7 +105,7 @@ private slots:
     // The icon is drawn from the embedded SVG: small and large, in the game's colours.
     void theWindowCarriesTheIcon()
     {
-        ui::setProgramIcon();
+        app::setProgramIcon();
         TMosaikaF w;
         const QIcon icon = w.windowIcon();
         QVERIFY(!icon.isNull());

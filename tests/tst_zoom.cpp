@@ -68,9 +68,9 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    ui::AidOptions zoom;
+    app::AidOptions zoom;
     zoom.zoom = 2.0;
-    ui::prepareZoom(zoom, argc, argv);
+    app::prepareZoom(zoom, argc, argv);
     QApplication app(argc, argv);
     ZoomTest test;
     return QTest::qExec(&test, argc, argv);

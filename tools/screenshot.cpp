@@ -49,15 +49,15 @@ bool questionOpen(const TMosaikaF &w)
 
 int main(int argc, char *argv[])
 {
-    ui::AidOptions aids;
+    app::AidOptions aids;
     QStringList rest;
     {
         // The zoom must be known before the window's application is built.
         QCoreApplication reader(argc, argv);
         QCommandLineParser parser;
-        ui::addAidOptions(parser);
+        app::addAidOptions(parser);
         parser.process(reader);
-        aids = ui::readAidOptions(parser);
+        aids = app::readAidOptions(parser);
         rest = parser.positionalArguments();
     }
     if (!aids.error.isEmpty()) {
@@ -69,9 +69,9 @@ int main(int argc, char *argv[])
                  "[LEVEL [SEED [ANSWERS]]]");
         return 2;
     }
-    ui::prepareZoom(aids, argc, argv);
+    app::prepareZoom(aids, argc, argv);
     QApplication app(argc, argv);
-    ui::setProgramIcon();
+    app::setProgramIcon();
     const QString out = rest.at(0);
     const int level = rest.size() > 1 ? rest.at(1).toInt() : 0;
     const auto seed = rest.size() > 2 ? rest.at(2).toUInt() : 1u;
@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
 
     TMosaikaF w;
     w.aids->patterns().setEnabled(aids.muster);
-    ui::showWindow(w, aids);
+    app::showWindow(w, aids);
     QCoreApplication::processEvents(); // the first activation
 
     int status = 0;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "patterns_view.h"
 
-#include "aid_options.h"
 #include "colours.h"
 #include "components.h"
 #include "flow/sum_row.h"

@@ -18,6 +18,9 @@ namespace ui {
 
 struct Components;
 
+// The function key that switches the patterns on and off at any time.
+inline constexpr const char *PatternKeyName = "F9";
+
 // Paints the pattern over the area; its rows pass through the anchor (in the painter's
 // coordinates), so that neighbouring areas anchored alike continue one another.
 void paintPattern(QPainter &painter, const QRectF &area, const game::Pattern &pattern,

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace ui {
+namespace app {
 
 namespace {
 
@@ -95,4 +95,4 @@ void showWindow(QWidget &window, const AidOptions &options)
     window.showFullScreen();
 }
 
-} // namespace ui
+} // namespace app

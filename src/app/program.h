@@ -2,7 +2,7 @@
 #pragma once
 // Who the program is to the desktop: its name, version, desktop entry and icon.
 
-namespace ui {
+namespace app {
 
 // The name, the version and the desktop entry's id; may run before the application exists.
 void nameProgram();
@@ -10,4 +10,4 @@ void nameProgram();
 // The program's icon on every window (task bar, window switcher); needs the application.
 void setProgramIcon();
 
-} // namespace ui
+} // namespace app

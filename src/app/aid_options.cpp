@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aid_options.h"
 
+#include "patterns_view.h"
+
 #include <QCommandLineParser>
 #include <QLocale>
 
-namespace ui {
+namespace app {
 
 namespace {
 
@@ -34,7 +36,7 @@ void addAidOptions(QCommandLineParser &parser)
     parser.addOption({Muster,
                       QStringLiteral("Muster auf den Farben, für farbenblinde Kinder. Die Taste %1 "
                                      "schaltet sie jederzeit ein und aus.")
-                          .arg(QLatin1String(PatternKeyName))});
+                          .arg(QLatin1String(ui::PatternKeyName))});
     parser.addOption({Zoom,
                       QStringLiteral("Vergrößert das ganze Fenster um den Faktor (%1 bis %2), "
                                      "zum Beispiel 2 oder 1,5 für den Beamer.")
@@ -66,4 +68,4 @@ AidOptions readAidOptions(const QCommandLineParser &parser)
     return options;
 }
 
-} // namespace ui
+} // namespace app

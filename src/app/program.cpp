@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 
-namespace ui {
+namespace app {
 
 void nameProgram()
 {
@@ -19,4 +19,4 @@ void setProgramIcon()
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.example.mosaika.svg")));
 }
 
-} // namespace ui
+} // namespace app

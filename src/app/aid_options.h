@@ -8,10 +8,7 @@
 
 class QCommandLineParser;
 
-namespace ui {
-
-// The function key that switches the patterns on and off at any time.
-inline constexpr const char *PatternKeyName = "F9";
+namespace app {
 
 inline constexpr double SmallestZoom = 0.5;
 inline constexpr double LargestZoom = 5.0;
@@ -29,4 +26,4 @@ void addAidOptions(QCommandLineParser &parser);
 // Reads the aids' options from a parser that has parsed the command line.
 AidOptions readAidOptions(const QCommandLineParser &parser);
 
-} // namespace ui
+} // namespace app

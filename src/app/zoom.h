@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace app {
 
 // The largest factor by which a window of the given size fits the screen, both in the
 // same units.
@@ -24,4 +24,4 @@ void prepareZoom(const AidOptions &options, int argc, char **argv);
 // Shows the window: filling its screen with the layout centred, or as designed.
 void showWindow(QWidget &window, const AidOptions &options);
 
-} // namespace ui
+} // namespace app

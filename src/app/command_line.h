@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace ui {
+namespace app {
 
 struct CommandLine {
     // Set when the program ends without a window: 0 after help or version, 1 after a wrong
@@ -32,4 +32,4 @@ CommandLine readCommandLine(const QStringList &arguments);
 // Prints a command line's text where it belongs, followed by a line break.
 void printCommandLineText(const CommandLine &commandLine);
 
-} // namespace ui
+} // namespace app

@@ -13,25 +13,25 @@
 
 int main(int argc, char *argv[])
 {
-    ui::nameProgram();
-    ui::CommandLine commandLine;
+    app::nameProgram();
+    app::CommandLine commandLine;
     {
         // Read without a window's application, so that help, version and a wrong option are
         // answered also where no display is at hand.
         QCoreApplication reader(argc, argv);
-        commandLine = ui::readCommandLine(QCoreApplication::arguments());
+        commandLine = app::readCommandLine(QCoreApplication::arguments());
     }
     if (commandLine.exitCode) {
-        ui::printCommandLineText(commandLine);
+        app::printCommandLineText(commandLine);
         return *commandLine.exitCode;
     }
 
     // Qt fixes the zoom when the window's application is built.
-    ui::prepareZoom(commandLine.aids, argc, argv);
+    app::prepareZoom(commandLine.aids, argc, argv);
     QApplication app(argc, argv);
-    ui::setProgramIcon();
+    app::setProgramIcon();
     TMosaikaF MosaikaF;
     MosaikaF.aids->patterns().setEnabled(commandLine.aids.muster);
-    ui::showWindow(MosaikaF, commandLine.aids);
+    app::showWindow(MosaikaF, commandLine.aids);
     return app.exec();
 }

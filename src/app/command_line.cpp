@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-namespace ui {
+namespace app {
 
 namespace {
 
@@ -91,4 +91,4 @@ void printCommandLineText(const CommandLine &commandLine)
     std::fflush(stream);
 }
 
-} // namespace ui
+} // namespace app
