@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
     }
 
     TMosaikaF w;
-    w.aids->patterns().setEnabled(aids.muster);
+    app::applyAids(w, aids);
     app::showWindow(w, aids);
     QCoreApplication::processEvents(); // the first activation
 

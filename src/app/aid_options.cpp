@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aid_options.h"
 
+#include "aids.h"
+#include "mosaikaf.h"
 #include "patterns_view.h"
+#include "touch_input.h"
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -13,6 +16,8 @@ namespace {
 const QString Muster = QStringLiteral("muster");
 const QString Zoom = QStringLiteral("zoom");
 const QString Vollbild = QStringLiteral("vollbild");
+const QString Ziffernblock = QStringLiteral("ziffernblock");
+const QString OhneMauszeiger = QStringLiteral("ohne-mauszeiger");
 
 // A factor as a teacher writes it: "2", "1.5" or "1,5".
 std::optional<double> readFactor(QString text)
@@ -46,6 +51,13 @@ void addAidOptions(QCommandLineParser &parser)
     parser.addOption({Vollbild,
                       QStringLiteral("Füllt den ganzen Bildschirm, so groß es in gleichen "
                                      "Verhältnissen geht.")});
+    parser.addOption({Ziffernblock,
+                      QStringLiteral("Zeigt neben dem Spiel einen Ziffernblock zum Tippen mit dem "
+                                     "Finger, auch ohne Touchscreen. Mit Touchscreen erscheint er "
+                                     "von selbst.")});
+    parser.addOption({OhneMauszeiger,
+                      QStringLiteral("Blendet den Mauszeiger über dem Fenster aus, etwa an der "
+                                     "interaktiven Tafel.")});
 }
 
 AidOptions readAidOptions(const QCommandLineParser &parser)
@@ -53,6 +65,8 @@ AidOptions readAidOptions(const QCommandLineParser &parser)
     AidOptions options;
     options.muster = parser.isSet(Muster);
     options.vollbild = parser.isSet(Vollbild);
+    options.ziffernblock = parser.isSet(Ziffernblock);
+    options.ohneMauszeiger = parser.isSet(OhneMauszeiger);
     if (parser.isSet(Zoom)) {
         options.zoom = readFactor(parser.value(Zoom));
         if (!options.zoom)
@@ -66,6 +80,20 @@ AidOptions readAidOptions(const QCommandLineParser &parser)
         options.error = QStringLiteral("--zoom und --vollbild gehen nicht zusammen: "
                                        "--vollbild wählt den Faktor selbst.");
     return options;
+}
+
+bool numberPadWanted(const AidOptions &options)
+{
+    return options.ziffernblock || ui::touchScreenPresent();
+}
+
+void applyAids(TMosaikaF &window, const AidOptions &options)
+{
+    window.aids->patterns().setEnabled(options.muster);
+    if (numberPadWanted(options))
+        window.showNumberPad();
+    if (options.ohneMauszeiger)
+        ui::hideMousePointer();
 }
 
 } // namespace app

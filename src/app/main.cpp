@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // MosaikaIIP: the program's entry. It reads no files; its command line offers help, the
-// version and the aids: patterns, a zoom, the full screen.
+// version and the aids: patterns, a zoom, the full screen, the number pad and the hidden
+// mouse pointer.
 
-#include "aids.h"
 #include "command_line.h"
 #include "mosaikaf.h"
-#include "patterns_view.h"
 #include "program.h"
 #include "zoom.h"
 
@@ -31,7 +30,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app::setProgramIcon();
     TMosaikaF MosaikaF;
-    MosaikaF.aids->patterns().setEnabled(commandLine.aids.muster);
+    app::applyAids(MosaikaF, commandLine.aids);
     app::showWindow(MosaikaF, commandLine.aids);
     return app.exec();
 }

@@ -16,8 +16,8 @@ namespace {
 
 const char *const ScaleFactorVariable = "QT_SCALE_FACTOR";
 
-// The primary screen's size in the units a window is laid out in, before any zoom of ours.
-QSizeF measureScreen(int argc, char **argv)
+// The factor at which the window fills the primary screen, measured before any zoom of ours.
+double measureFill(const AidOptions &options, int argc, char **argv)
 {
     qunsetenv(ScaleFactorVariable);
     // The application object may take its own options out of the arguments: it gets a copy.
@@ -25,16 +25,17 @@ QSizeF measureScreen(int argc, char **argv)
     arguments.push_back(nullptr);
     int count = argc;
     const QGuiApplication probe(count, arguments.data());
+    const QSizeF window = TMosaikaF::outerSizeFor(numberPadWanted(options));
     // Without a screen there is nothing to fill: the window stays as designed.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? QSizeF(screen->geometry().size()) : QSizeF(TMosaikaF::OuterSize);
+    return fillFactor(screen ? QSizeF(screen->geometry().size()) : window, window);
 }
 
 // Keeps the layout in the middle of a window larger than designed: its components move
 // with the window's centre.
 class Centring : public QObject {
 public:
-    explicit Centring(QWidget *window)
+    explicit Centring(TMosaikaF *window)
         : QObject(window)
         , window_(window)
     {
@@ -45,7 +46,7 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Resize) {
-            const QSize room = window_->size() - TMosaikaF::OuterSize;
+            const QSize room = window_->size() - window_->outerSize();
             const QPoint offset(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
             const auto children = window_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
             for (QWidget *child : children)
@@ -56,7 +57,7 @@ protected:
     }
 
 private:
-    QWidget *window_;
+    TMosaikaF *window_;
     QPoint offset_;
 };
 
@@ -71,19 +72,19 @@ void prepareZoom(const AidOptions &options, int argc, char **argv)
 {
     double factor = 0;
     if (options.vollbild)
-        factor = fillFactor(measureScreen(argc, argv), TMosaikaF::OuterSize);
+        factor = measureFill(options, argc, argv);
     else if (options.zoom)
         factor = *options.zoom;
     if (factor > 0)
         qputenv(ScaleFactorVariable, QByteArray::number(factor, 'g', 17));
 }
 
-void showWindow(QWidget &window, const AidOptions &options)
+void showWindow(TMosaikaF &window, const AidOptions &options)
 {
     if (!options.vollbild) {
         window.show();
         const QSize room = window.screen()->availableGeometry().size();
-        if (options.zoom && room.expandedTo(TMosaikaF::OuterSize) != room)
+        if (options.zoom && room.expandedTo(window.outerSize()) != room)
             qWarning("Mit diesem Zoom-Faktor ist das Fenster größer als der Bildschirm; "
                      "--vollbild wählt den größten Faktor, der passt.");
         return;

@@ -9,7 +9,7 @@
 
 #include <QSizeF>
 
-class QWidget;
+class TMosaikaF;
 
 namespace app {
 
@@ -18,10 +18,11 @@ namespace app {
 double fillFactor(QSizeF screen, QSizeF window);
 
 // Sets Qt's scale factor as the options ask; must run before the application object is
-// built. argc and argv are those the application object will get.
+// built. argc and argv are those the application object will get. To fill the screen, the
+// window's width counts the number pad where it will show.
 void prepareZoom(const AidOptions &options, int argc, char **argv);
 
 // Shows the window: filling its screen with the layout centred, or as designed.
-void showWindow(QWidget &window, const AidOptions &options);
+void showWindow(TMosaikaF &window, const AidOptions &options);
 
 } // namespace app

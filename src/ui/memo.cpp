@@ -2,6 +2,8 @@
 #include "memo.h"
 
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QScroller>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,6 +27,7 @@ Memo::Memo(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
     setTabChangesFocus(true);
+    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
 }
 
 void Memo::setText(const QString &text)
@@ -95,12 +98,20 @@ void Memo::keyPressEvent(QKeyEvent *event)
         event->accept();
 }
 
+void Memo::mousePressEvent(QMouseEvent *event)
+{
+    scrolledAtPress_ = verticalScrollBar()->value();
+    QTextEdit::mousePressEvent(event);
+}
+
 void Memo::mouseReleaseEvent(QMouseEvent *event)
 {
     QTextEdit::mouseReleaseEvent(event);
     // The first press and release of a double click made its click already.
     const bool endsDoubleClick = std::exchange(releaseEndsDoubleClick_, false);
-    if (event->button() == Qt::LeftButton && !endsDoubleClick)
+    const bool fromTouch = event->source() != Qt::MouseEventNotSynthesized;
+    const bool swiped = fromTouch && verticalScrollBar()->value() != scrolledAtPress_;
+    if (event->button() == Qt::LeftButton && !endsDoubleClick && !swiped)
         emit clicked();
 }
 

@@ -5,6 +5,9 @@
 #include "aids.h"
 #include "colours.h"
 #include "form_layout.h"
+#include "number_pad.h"
+#include "pad/pad_keys.h"
+#include "touch_input.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -57,6 +60,7 @@ TMosaikaF::TMosaikaF(QWidget *parent)
     lastEntry_ = ZaehlerE;
     connectHandlers();
     aids = new ui::Aids(*this);
+    ui::makeTapsSingleClicks(*this);
 
     move(WindowPosition);
     resize(OuterSize);
@@ -126,8 +130,8 @@ void TMosaikaF::fitOuterSize()
     const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull())
         return;
-    resize(OuterSize.width() - frame.left() - frame.right(),
-           OuterSize.height() - frame.top() - frame.bottom());
+    const QSize outer = outerSize();
+    resize(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
     sizeFitted_ = true;
 }
 
@@ -148,21 +152,37 @@ void TMosaikaF::closeEvent(QCloseEvent *event)
 
 void TMosaikaF::keyPressEvent(QKeyEvent *event)
 {
-    // Enter presses a focused push button, else the default button that is enabled; the
-    // window is no dialog, so it carries that rule itself.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
-        if (auto *focused = qobject_cast<QPushButton *>(focusWidget()); focused && focused->isEnabled()) {
-            focused->click();
-            return;
-        }
-        for (QPushButton *button : {CheckB, StartB, WeiterB}) {
-            if (button->isDefault() && button->isEnabled()) {
-                button->click();
-                return;
-            }
-        }
+        pressEnter();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TMosaikaF::pressEnter()
+{
+    if (auto *focused = qobject_cast<QPushButton *>(focusWidget()); focused && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    for (QPushButton *button : {CheckB, StartB, WeiterB}) {
+        if (button->isDefault() && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+}
+
+QSize TMosaikaF::outerSizeFor(bool numberPad)
+{
+    return numberPad ? OuterSize + QSize(pad::padGrowth(), 0) : OuterSize;
+}
+
+void TMosaikaF::showNumberPad()
+{
+    if (numberPad)
+        return;
+    numberPad = new ui::NumberPad(*this);
+    resize(width() + pad::padGrowth(), height());
 }

@@ -22,6 +22,7 @@
 
 namespace ui {
 class Aids;
+class NumberPad;
 }
 
 class TMosaikaF : public QWidget, public ui::Components, private flow::Stage {
@@ -31,6 +32,9 @@ public:
     static constexpr int CellCount = 144;
     static constexpr int TickMs = 100;
     static constexpr QSize OuterSize{922, 719};
+    // The outer size with or without the number pad, which widens the window by its column.
+    static QSize outerSizeFor(bool numberPad);
+    QSize outerSize() const { return outerSizeFor(numberPad != nullptr); }
 
     explicit TMosaikaF(QWidget *parent = nullptr);
     ~TMosaikaF() override;
@@ -41,6 +45,12 @@ public:
 
     // Patterns, screen-reader names and announcements; none of them changes the game.
     ui::Aids *aids = nullptr;
+    // The on-screen number pad, for a touch screen; none until showNumberPad.
+    ui::NumberPad *numberPad = nullptr;
+
+    // Adds the number pad beside the layout, the window growing by its column. Before the
+    // window is first shown.
+    void showNumberPad();
 
     // True once the first-activation set-up has run.
     bool aktiviert() const { return aktiviert_; }
@@ -76,6 +86,11 @@ public:
 
     // Gives an entry the focus with its text selected, so that typing replaces it.
     void focusEntry(QLineEdit *entry);
+    // The answer entry that has the focus, or that had it last.
+    QLineEdit *answerEntry() const { return lastEntry_; }
+    // What the Enter key does: presses the focused push button, else the enabled default
+    // button. The window is no dialog, so it carries that rule itself.
+    void pressEnter();
     // True while an answer is being judged, its messages and count included.
     bool checkRunning() const { return checks_.running(); }
     // How many waits are on the stack right now: handlers run nested inside them.
