@@ -30,6 +30,15 @@ void TMosaikaF::focusEntry(QLineEdit *entry)
     entry->selectAll();
 }
 
+QLineEdit *TMosaikaF::answerEntry() const
+{
+    // The window's own focus child: it is kept also while the window is not active.
+    QWidget *focused = focusWidget();
+    if (focused == ZaehlerE || focused == NennerE)
+        return static_cast<QLineEdit *>(focused);
+    return lastEntry_;
+}
+
 QWidget *TMosaikaF::focusHome() const
 {
     if (StartP->isEnabled())

@@ -2,7 +2,6 @@
 #include "memo.h"
 
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QScroller>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -28,6 +27,10 @@ Memo::Memo(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setTabChangesFocus(true);
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+    connect(QScroller::scroller(viewport()), &QScroller::stateChanged, this, [this](QScroller::State state) {
+        if (state == QScroller::Dragging)
+            swiped_ = true;
+    });
 }
 
 void Memo::setText(const QString &text)
@@ -100,7 +103,7 @@ void Memo::keyPressEvent(QKeyEvent *event)
 
 void Memo::mousePressEvent(QMouseEvent *event)
 {
-    scrolledAtPress_ = verticalScrollBar()->value();
+    swiped_ = false;
     QTextEdit::mousePressEvent(event);
 }
 
@@ -109,9 +112,7 @@ void Memo::mouseReleaseEvent(QMouseEvent *event)
     QTextEdit::mouseReleaseEvent(event);
     // The first press and release of a double click made its click already.
     const bool endsDoubleClick = std::exchange(releaseEndsDoubleClick_, false);
-    const bool fromTouch = event->source() != Qt::MouseEventNotSynthesized;
-    const bool swiped = fromTouch && verticalScrollBar()->value() != scrolledAtPress_;
-    if (event->button() == Qt::LeftButton && !endsDoubleClick && !swiped)
+    if (event->button() == Qt::LeftButton && !endsDoubleClick && !swiped_)
         emit clicked();
 }
 

@@ -40,7 +40,7 @@ private:
     void setLineHeight(int percent);
 
     bool releaseEndsDoubleClick_ = false;
-    int scrolledAtPress_ = 0;
+    bool swiped_ = false; // the finger dragged the text since it went down
     bool linesByHand_ = false;
 };
 

@@ -87,7 +87,7 @@ public:
     // Gives an entry the focus with its text selected, so that typing replaces it.
     void focusEntry(QLineEdit *entry);
     // The answer entry that has the focus, or that had it last.
-    QLineEdit *answerEntry() const { return lastEntry_; }
+    QLineEdit *answerEntry() const;
     // What the Enter key does: presses the focused push button, else the enabled default
     // button. The window is no dialog, so it carries that rule itself.
     void pressEnter();
