@@ -61,6 +61,35 @@ private slots:
             QVERIFY2(help.contains(QString::fromUtf8(part)), qPrintable(help));
     }
 
+    void theTouchOptionsAskForThePadAndHideThePointer_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("ziffernblock");
+        QTest::addColumn<bool>("ohneMauszeiger");
+        QTest::newRow("none") << QStringList{} << false << false;
+        QTest::newRow("pad") << QStringList{"--ziffernblock"} << true << false;
+        QTest::newRow("no pointer") << QStringList{"--ohne-mauszeiger"} << false << true;
+        QTest::newRow("both, filling the screen")
+            << QStringList{"--ohne-mauszeiger", "--vollbild", "--ziffernblock"} << true << true;
+    }
+    void theTouchOptionsAskForThePadAndHideThePointer()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, ziffernblock);
+        QFETCH(bool, ohneMauszeiger);
+        const app::CommandLine line = app::readCommandLine(QStringList{"mosaika"} + arguments);
+        QVERIFY(!line.exitCode);
+        QCOMPARE(line.aids.ziffernblock, ziffernblock);
+        QCOMPARE(line.aids.ohneMauszeiger, ohneMauszeiger);
+    }
+
+    void theHelpNamesTheTouchOptions()
+    {
+        const QString help = app::readCommandLine({"mosaika", "--help"}).text.simplified();
+        for (const char *part : {"--ziffernblock", "Ziffernblock", "--ohne-mauszeiger", "Mauszeiger"})
+            QVERIFY2(help.contains(QString::fromUtf8(part)), qPrintable(help));
+    }
+
     void fillingAScreenTakesTheLargestFactorThatFits_data()
     {
         QTest::addColumn<QSizeF>("screen");

@@ -4,7 +4,8 @@
 // question open), the score set to one inside the level; or, for level 7, the victory, won
 // by playing a level-6 board right from one point below the last threshold. The aids'
 // options work as in the game; with --vollbild the picture is the whole screen.
-//   mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] OUT.png [LEVEL [SEED [ANSWERS]]]
+//   mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] [--ziffernblock] OUT.png
+//                      [LEVEL [SEED [ANSWERS]]]
 
 #include "aid_options.h"
 #include "aids.h"
@@ -65,8 +66,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     if (rest.isEmpty()) {
-        qWarning("usage: mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] OUT.png "
-                 "[LEVEL [SEED [ANSWERS]]]");
+        qWarning("usage: mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] [--ziffernblock] "
+                 "OUT.png [LEVEL [SEED [ANSWERS]]]");
         return 2;
     }
     app::prepareZoom(aids, argc, argv);
