@@ -3,7 +3,7 @@
 // the keyboard lighting the pad. The same test runs on offscreen and under Xvfb.
 
 #include "aid_options.h"
-#include "touch.h"
+#include "player.h"
 #include "touch_input.h"
 
 #include <QAccessible>
@@ -12,7 +12,8 @@
 
 using fixture::Game;
 using fixture::PadGame;
-using fixture::TouchPlayer;
+using fixture::Player;
+using fixture::playLevelSixBoard;
 
 namespace {
 
@@ -28,16 +29,6 @@ void sendMouseCopy(TMosaikaF &w, QEvent::Type type, QPoint windowPos)
                       Qt::NoModifier, Qt::MouseEventSynthesizedBySystem, fixture::touchScreen());
     QSpontaneKeyEvent::setSpontaneous(&event);
     qApp->notify(target, &event);
-}
-
-void playLevelSixBoard(TMosaikaF &w, TouchPlayer &player, const QList<int> &rowColours)
-{
-    w.stand.Niveau = 6;
-    w.stand.Punkte = w.stand.AnzeigePunkte = 500;
-    fixture::paintBoard(w, 6, 6, [&](int i, int) { return rowColours[i]; });
-    player.starts = false;
-    w.Modus('c');
-    w.RundeSpielen();
 }
 
 } // namespace
@@ -116,7 +107,7 @@ private slots:
     {
         QFETCH(bool, enterByPad);
         PadGame g(5);
-        TouchPlayer player(g.w);
+        Player player(g.w, Player::Input::Touch);
         player.starts = false;
         player.enterByPad = enterByPad;
         fixture::tap(g.w, enterByPad ? fixture::padKey(g.w, pad::Role::Enter)
@@ -130,7 +121,7 @@ private slots:
     void aLevelSixBoardWithItsSumsIsPlayedByTouchAlone()
     {
         PadGame g(4);
-        TouchPlayer player(g.w);
+        Player player(g.w, Player::Input::Touch);
         // All five colours, in rows: 6 light green, 6 light red, 12 dark green, 6 dark red, 6 yellow.
         playLevelSixBoard(g.w, player, {1, 2, 3, 3, 4, 0});
         QCOMPARE(player.asked.size(), 7);
@@ -144,7 +135,7 @@ private slots:
     void aWholeGameUpToTheVictoryIsPlayedByTouchAlone()
     {
         PadGame g(2024);
-        TouchPlayer player(g.w);
+        Player player(g.w, Player::Input::Touch);
         QVERIFY(fixture::runUntil([&] { return !g.w.HymneP->isHidden(); }));
         QVERIFY2(player.failures.isEmpty(), qPrintable(player.failures.join('\n')));
         QCOMPARE(int(g.w.stand.Niveau), 7);

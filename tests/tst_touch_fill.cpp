@@ -3,7 +3,7 @@
 // --ziffernblock" starts it: the pad costs the game nothing of its size there, the layout
 // and the pad stand together in the middle, and a board is played by touch alone.
 
-#include "touch.h"
+#include "player.h"
 #include "zoom.h"
 
 #include <QScreen>
@@ -55,7 +55,7 @@ private slots:
 
     void aBoardIsPlayedByTouchAlone()
     {
-        fixture::TouchPlayer player(*w_);
+        fixture::Player player(*w_, fixture::Player::Input::Touch);
         player.starts = false;
         fixture::tap(*w_, w_->StartP);
         QCOMPARE(player.asked.size(), 1);
