@@ -34,6 +34,7 @@ struct Line {
     int punkteVorher = 0;
     int punkteNachher = 0;
     qint64 seconds = 0;
+    int game = 0; // which game, that is which file, the line belongs to; not written
 
     // Right with the one and only try.
     bool rightAtFirstTry() const;

@@ -62,16 +62,13 @@ Child childOf(const QString &login, QList<Line> lines)
                      [](const Line &a, const Line &b) { return a.time < b.time; });
     Child child;
     child.login = login;
-    QSet<QPair<QString, QDateTime>> games;
-    QPair<QString, QDateTime> game;
+    QSet<int> games;
     for (const Line &line : lines) {
         if (!child.machines.contains(line.player.machine))
             child.machines << line.player.machine;
-        const QPair<QString, QDateTime> thisGame{line.player.machine, line.player.gameStart};
-        if (child.points.isEmpty() || thisGame != game)
+        if (child.points.isEmpty() || !games.contains(line.game))
             child.points << PointsAt{line.time, line.punkteVorher, true};
-        game = thisGame;
-        games.insert(thisGame);
+        games.insert(line.game);
         child.points << PointsAt{line.time, line.punkteNachher, false};
         ++child.questions;
         child.rightAtFirstTry += line.rightAtFirstTry() ? 1 : 0;
@@ -146,6 +143,9 @@ Report readReport(const QString &folder)
             ++report.skippedFiles;
             continue;
         }
+        // Each game writes a file of its own.
+        for (Line &line : file.lines)
+            line.game = report.files;
         ++report.files;
         report.damagedLines += file.damaged;
         lines << file.lines;
