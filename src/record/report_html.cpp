@@ -28,7 +28,8 @@ h2 { font-size: 1.25em; margin: 1.6em 0 .4em; border-bottom: 2px solid #6a3d9a; 
 h3 { font-size: 1em; margin: 1.2em 0 .3em; }
 p { margin: .3em 0; }
 .note { color: #8a1c1c; font-weight: bold; }
-.made { color: #555; }
+.made, .legend { color: #555; }
+.legend { font-size: .85em; }
 table { border-collapse: collapse; width: 100%; font-size: .92em; }
 th, td { border: 1px solid #bbb; padding: .3em .45em; text-align: left; vertical-align: top;
          overflow-wrap: anywhere; }
@@ -223,7 +224,9 @@ QString childSection(const Child &child)
     for (const auto &[term, value] : figures)
         html += QStringLiteral("<dt>%1</dt><dd>%2</dd>\n").arg(esc(term), esc(value));
     html += QStringLiteral("</dl>\n<h3>Punkte nach jeder Frage</h3>\n");
-    return html + pointsChart(child) + QStringLiteral("</section>\n");
+    return html + pointsChart(child)
+        + QStringLiteral("<p class=\"legend\">Gestrichelt: wo ein Niveau beginnt. Gepunktet senkrecht: "
+                         "ein neues Spiel.</p>\n</section>\n");
 }
 
 } // namespace
