@@ -17,7 +17,7 @@ if [ "${1:-}" = "--docs" ]; then
   out="$(mktemp -d)"
   # A class folder as a teacher names it, not the source tree's path.
   cp -r "$root/tests/fixtures/records" "$out/klasse-5b"
-  (cd "$out" && bash "$0" "$root/build/mosaika" klasse-5b "$out/shots" anna ben)
+  (cd "$out" && bash "$root/scripts/report_in_browser.sh" "$root/build/mosaika" klasse-5b "$out/shots" anna ben)
   cp "$out/shots/auswertung.png" "$root/docs/auswertung.png"
   rm -rf "$out"
   echo "docs/auswertung.png refreshed"
