@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// MosaikaIIP: the program's entry. It reads no files; its command line offers help, the
-// version and the aids: patterns, a zoom, the full screen, the number pad and the hidden
-// mouse pointer.
+// MosaikaIIP: the program's entry. Its command line offers help, the version, the aids
+// (patterns, a zoom, the full screen, the number pad and the hidden mouse pointer), and the
+// class record with its report; without them it reads and writes no files.
 
 #include "command_line.h"
 #include "mosaikaf.h"
 #include "program.h"
+#include "record_commands.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@ int main(int argc, char *argv[])
         app::printCommandLineText(commandLine);
         return *commandLine.exitCode;
     }
+    if (!commandLine.record.auswertung.isEmpty())
+        return app::printReport(commandLine.record);
 
     // Qt fixes the zoom when the window's application is built.
     app::prepareZoom(commandLine.aids, argc, argv);
@@ -31,6 +34,8 @@ int main(int argc, char *argv[])
     app::setProgramIcon();
     TMosaikaF MosaikaF;
     app::applyAids(MosaikaF, commandLine.aids);
+    if (!commandLine.record.protokoll.isEmpty())
+        app::startRecord(MosaikaF, commandLine.record.protokoll);
     app::showWindow(MosaikaF, commandLine.aids);
     return app.exec();
 }
