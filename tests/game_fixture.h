@@ -26,8 +26,9 @@ struct Game {
     std::unique_ptr<TMosaikaF> owner = std::make_unique<TMosaikaF>();
     TMosaikaF &w = *owner;
 
-    explicit Game(int tickMs = 1, std::uint32_t seed = 1)
+    explicit Game(int tickMs = 1, std::uint32_t seed = 1, const ui::Classroom &classroom = {})
     {
+        w.setClassroom(classroom);
         w.Timer1->setInterval(tickMs);
         w.show();
         QCoreApplication::processEvents();

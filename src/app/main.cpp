@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// MosaikaIIP: the program's entry. It reads no files; its command line offers help, the
-// version and the aids: patterns, a zoom, the full screen.
+// MosaikaIIP: the program's entry. It reads its settings from the system-wide file, the
+// user's file and the command line, then opens the window.
 
-#include "aids.h"
 #include "command_line.h"
 #include "mosaikaf.h"
-#include "patterns_view.h"
 #include "program.h"
+#include "window_setup.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -16,11 +15,12 @@ int main(int argc, char *argv[])
     app::nameProgram();
     app::CommandLine commandLine;
     {
-        // Read without a window's application, so that help, version and a wrong option are
-        // answered also where no display is at hand.
+        // Read without a window's application, so that help, version, the settings and a
+        // wrong option are answered also where no display is at hand.
         QCoreApplication reader(argc, argv);
-        commandLine = app::readCommandLine(QCoreApplication::arguments());
+        commandLine = app::readCommandLine(QCoreApplication::arguments(), app::SettingsFiles::find());
     }
+    app::printWarnings(commandLine.settings.warnings);
     if (commandLine.exitCode) {
         app::printCommandLineText(commandLine);
         return *commandLine.exitCode;
@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app::setProgramIcon();
     TMosaikaF MosaikaF;
-    MosaikaF.aids->patterns().setEnabled(commandLine.aids.muster);
+    app::setUpWindow(MosaikaF, commandLine.settings);
     app::showWindow(MosaikaF, commandLine.aids);
     return app.exec();
 }
