@@ -40,6 +40,10 @@ private slots:
         Game g(1, 3, Locked);
         TMosaikaF &w = g.w;
         QVERIFY(w.EndeP->isHidden());
+        // In its place an empty panel, still covering the check field's twin button.
+        const QWidget *cover = w.childAt(w.EndeP->geometry().center());
+        QCOMPARE(cover->objectName(), QStringLiteral("SperreP"));
+        QCOMPARE(w.childAt(w.CheckB->geometry().center()), cover);
         const Qt::WindowFlags flags = w.windowFlags();
         QVERIFY(!(flags & Qt::WindowCloseButtonHint));
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));

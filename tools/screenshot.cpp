@@ -90,10 +90,15 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents(); // the first activation
 
     int status = 0;
+    // Ends the game as "Programm-Ende" does; a locked window stays, so the loop is ended too.
+    const auto end = [&] {
+        w.EndePClick();
+        QCoreApplication::exit(0);
+    };
     const auto save = [&] {
         if (!w.grab().save(out))
             status = 1;
-        w.EndePClick();
+        end();
     };
     if (level == 0) {
         save();
@@ -126,7 +131,7 @@ int main(int argc, char *argv[])
             qWarning("the board ended after %d answers", given);
             status = 1;
             player.stop();
-            w.EndePClick();
+            end();
         }
     });
     QTimer::singleShot(0, &w, [&] {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kiosk.h"
 
+#include "colours.h"
 #include "flow/window_keys.h"
+#include "label.h"
 #include "mosaikaf.h"
 
 #include <QEvent>
@@ -17,7 +19,14 @@ Kiosk::Kiosk(TMosaikaF &window)
     // No buttons to minimise or close, and above the other windows.
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowStaysOnTopHint);
-    // Hidden, it is out of the tab chain and out of a screen reader's view as well.
+    // Hidden, it is out of the tab chain and out of a screen reader's view as well. An empty
+    // panel takes its place and keeps covering the check field's hidden twin button.
+    auto *cover = new Label(&window);
+    cover->setObjectName(QStringLiteral("SperreP"));
+    cover->setGeometry(window.EndeP->geometry());
+    setColour(cover, colour(window.EndeP));
+    cover->setBevel(Label::Bevel::Raised);
+    cover->stackUnder(window.EndeP);
     window.EndeP->hide();
     window.installEventFilter(this);
     // Wherever the focus is, in every wait: a shortcut of the window, not a key handler.
