@@ -320,6 +320,22 @@ private slots:
             QVERIFY2(help.contains(QString::fromUtf8(part)), qPrintable(help));
     }
 
+    // The sample system file names every key, and each example in it is allowed.
+    void theSampleFileShowsEveryKey()
+    {
+        QFile sample(QStringLiteral(MOSAIKA_SOURCE_DIR "/packaging/mosaika.conf.example"));
+        QVERIFY(sample.open(QIODevice::ReadOnly | QIODevice::Text));
+        static const QRegularExpression example(QStringLiteral("^#(\\w+=)"), QRegularExpression::MultilineOption);
+        const QString text = QString::fromUtf8(sample.readAll());
+        const Files files{QString(text).replace(example, QStringLiteral("\\1")), QString()};
+        const app::CommandLine line = readWith(files);
+        QVERIFY2(line.settings.warnings.isEmpty(), qPrintable(line.settings.warnings.join('\n')));
+        for (const app::Key &key : app::settingKeys()) {
+            QVERIFY2(line.settings.setting(key.name).source == Source::SystemFile, qPrintable(key.name));
+            QVERIFY2(text.contains(QStringLiteral("#%1=").arg(key.name)), qPrintable(key.name));
+        }
+    }
+
     // The files are found through the XDG base directories: the user's in XDG_CONFIG_HOME,
     // the system's the first one in XDG_CONFIG_DIRS that exists.
     void theFilesAreFoundThroughTheXdgDirectories()
