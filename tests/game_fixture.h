@@ -114,6 +114,15 @@ inline bool runTicks(TMosaikaF &w, int n)
     return runUntil([&] { return seen >= n; });
 }
 
+// Runs until the idle counter shows the value (after the window's tick handler).
+inline bool runUntilIdleCounter(TMosaikaF &w, int value)
+{
+    QObject context;
+    bool reached = false;
+    onTick(w, &context, [&] { reached = reached || w.stand.Ruhezeit == value; });
+    return runUntil([&] { return reached; });
+}
+
 // The palette index of a colour, or -1 for black.
 inline int colourIndex(const QWidget *cell)
 {

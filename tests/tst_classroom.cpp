@@ -2,8 +2,8 @@
 // What a teacher sets up for the class, in the window: the level a game starts at, and an
 // idle clock that fits the lesson.
 
-#include "game/levels.h"
 #include "command_line.h"
+#include "game/levels.h"
 #include "player.h"
 #include "window_setup.h"
 
@@ -11,15 +11,6 @@ using fixture::Game;
 using fixture::Player;
 
 namespace {
-
-// Runs until the idle counter shows the value (after the window's tick handler).
-bool runUntilIdleCounter(TMosaikaF &w, int value)
-{
-    QObject context;
-    bool reached = false;
-    fixture::onTick(w, &context, [&] { reached = reached || w.stand.Ruhezeit == value; });
-    return fixture::runUntil([&] { return reached; });
-}
 
 ui::Classroom idleAfter(std::optional<std::uint16_t> ticks, bool typingCounts = false)
 {
@@ -128,7 +119,7 @@ private slots:
         });
         if (ticks > 1800) {
             w.stand.Ruhezeit = 1795;
-            QVERIFY(runUntilIdleCounter(w, 1810));
+            QVERIFY(fixture::runUntilIdleCounter(w, 1810));
             QVERIFY(!w.stand.Beantwortet);
         }
         w.stand.Ruhezeit = std::uint16_t(ticks - 5);
@@ -156,7 +147,7 @@ private slots:
         w.stand.Punkte = w.stand.AnzeigePunkte = 40;
         // Past the counter's turn at 3000 and round again to beyond three minutes.
         w.stand.Ruhezeit = 2990;
-        QVERIFY(runUntilIdleCounter(w, 1900));
+        QVERIFY(fixture::runUntilIdleCounter(w, 1900));
         QVERIFY(!w.stand.Beantwortet);
         QVERIFY(!w.stand.Weiterklick);
         QCOMPARE(int(w.stand.Zeilen), mode == 'c' ? 6 : 0); // no board started

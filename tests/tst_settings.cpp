@@ -320,6 +320,35 @@ private slots:
             QVERIFY2(help.contains(QString::fromUtf8(part)), qPrintable(help));
     }
 
+    // The locked window fills the screen: at the zoom asked for, or at the factor that fits.
+    void theWindowsSizeFollowsTheSettings_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<double>("zoom"); // 0: none
+        QTest::addColumn<bool>("vollbild");
+        QTest::addColumn<bool>("kiosk");
+        QTest::newRow("as designed") << "" << QStringList{} << 0.0 << false << false;
+        QTest::newRow("locked") << "" << QStringList{"--kiosk"} << 0.0 << true << true;
+        QTest::newRow("locked at a zoom") << "Kiosk=ja\n" << QStringList{"--zoom", "1,5"} << 1.5 << false << true;
+        QTest::newRow("locked, full screen") << "Kiosk=ja\nVollbild=ja\n" << QStringList{} << 0.0 << true << true;
+        QTest::newRow("both fixed: the full screen chooses")
+            << "Vollbild=ja\nGesperrt=Vollbild\n" << QStringList{"--zoom", "2"} << 0.0 << true << false;
+    }
+    void theWindowsSizeFollowsTheSettings()
+    {
+        QFETCH(QString, system);
+        QFETCH(QStringList, options);
+        QFETCH(double, zoom);
+        QFETCH(bool, vollbild);
+        QFETCH(bool, kiosk);
+        const Files files{system, QString()};
+        const app::AidOptions aids = readWith(files, options).aids;
+        QCOMPARE(aids.zoom.value_or(0.0), zoom);
+        QCOMPARE(aids.vollbild, vollbild);
+        QCOMPARE(aids.kiosk, kiosk);
+    }
+
     // The sample system file names every key, and each example in it is allowed.
     void theSampleFileShowsEveryKey()
     {
