@@ -113,6 +113,10 @@ bool readSettingOptions(const QCommandLineParser &parser, OptionValues &values, 
             continue;
         const bool isSwitch = key.kind->valueName.isEmpty();
         const QString text = isSwitch ? QStringLiteral("ja") : parser.value(key.option);
+        if (text.trimmed().isEmpty()) {
+            error = QStringLiteral("Nach „--%1“ fehlt ein Wert.").arg(key.option);
+            return false;
+        }
         const std::optional<QVariant> value = key.kind->read(text);
         if (!value) {
             error = QStringLiteral("--%1 „%2“ geht nicht, erlaubt ist %3.")
@@ -152,6 +156,7 @@ CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &f
                                      "und endet."));
     parser.addOptions({help, version, showSettings});
     addSettingOptions(parser);
+    addReportOptions(parser);
 
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
@@ -169,6 +174,10 @@ CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &f
     if (!readSettingOptions(parser, values, error))
         return refuse(error);
     CommandLine line{.settings = loadSettings(files, values)};
+    line.record = readReportOptions(parser);
+    if (!line.record.error.isEmpty())
+        return refuse(line.record.error);
+    line.record.protokoll = line.settings.value(keys::Protokoll).toString();
     line.aids = aidOptions(line.settings);
     if (parser.isSet(showSettings)) {
         line.exitCode = 0;

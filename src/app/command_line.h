@@ -5,6 +5,7 @@
 // help, version and --einstellungen. Qt Core only.
 
 #include "aid_options.h"
+#include "record_options.h"
 #include "settings.h"
 
 #include <QString>
@@ -27,6 +28,8 @@ struct CommandLine {
     Settings settings{};
     // The aids the window starts with, as the settings ask.
     AidOptions aids{};
+    // Where the game is recorded, or the report to print instead of a game.
+    RecordOptions record{};
 };
 
 // Reads the arguments as the application holds them, the program's name first, and lays

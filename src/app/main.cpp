@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // MosaikaIIP: the program's entry. It reads its settings from the system-wide file, the
-// user's file and the command line, then opens the window.
+// user's file and the command line, then prints the report on a class record or opens the
+// window; without a record folder set it writes no files.
 
 #include "command_line.h"
 #include "mosaikaf.h"
 #include "program.h"
+#include "record_commands.h"
 #include "window_setup.h"
 #include "zoom.h"
 
@@ -25,6 +27,8 @@ int main(int argc, char *argv[])
         app::printCommandLineText(commandLine);
         return *commandLine.exitCode;
     }
+    if (!commandLine.record.auswertung.isEmpty())
+        return app::printReport(commandLine.record);
 
     // Qt fixes the zoom when the window's application is built.
     app::prepareZoom(commandLine.aids, argc, argv);
@@ -32,6 +36,8 @@ int main(int argc, char *argv[])
     app::setProgramIcon();
     TMosaikaF MosaikaF;
     app::setUpWindow(MosaikaF, commandLine.settings);
+    if (!commandLine.record.protokoll.isEmpty())
+        app::startRecord(MosaikaF, commandLine.record.protokoll);
     app::showWindow(MosaikaF, commandLine.aids);
     return app.exec();
 }

@@ -75,6 +75,18 @@ QString writeIdleSeconds(const QVariant &value)
     return value.toInt() == 0 ? QStringLiteral("aus") : QString::number(value.toInt());
 }
 
+// A folder as written; nothing written means none.
+std::optional<QVariant> readFolder(const QString &text)
+{
+    const QString folder = text.trimmed();
+    return folder.isEmpty() ? QVariant() : QVariant(folder);
+}
+
+QString writeText(const QVariant &value)
+{
+    return value.toString();
+}
+
 // Names of other keys, separated by commas; the settings check each name.
 std::optional<QVariant> readKeyList(const QString &text)
 {
@@ -122,6 +134,13 @@ const ValueKind IdleSeconds{
     .write = writeIdleSeconds,
 };
 
+const ValueKind Folder{
+    .valueName = QStringLiteral("Ordner"),
+    .allowed = QStringLiteral("der Name eines Ordners"),
+    .read = readFolder,
+    .write = writeText,
+};
+
 const ValueKind KeyList{
     .valueName = {},
     .allowed = QStringLiteral("Namen von Schlüsseln, durch Kommas getrennt"),
@@ -167,9 +186,14 @@ const std::array Keys{
                                "die Lehrkraft beendet das Spiel mit %1.")
                     .arg(QLatin1String(flow::TeacherKeysGerman)),
         .fallback = QStringLiteral("nein")},
+    Key{.name = keys::Protokoll, .option = QStringLiteral("protokoll"), .kind = &Folder,
+        .help = QStringLiteral("Zeichnet jede beantwortete Frage in einer eigenen Datei dieses "
+                               "Spiels im Ordner auf (ohne diese Einstellung wird nichts "
+                               "gespeichert).")},
     Key{.name = keys::Gesperrt, .option = {}, .kind = &KeyList,
         .help = QStringLiteral("Nur in der Datei des Systems: Diese Schlüssel ändern weder die "
-                               "eigene Datei noch eine Option, zum Beispiel Gesperrt=Kiosk."),
+                               "eigene Datei noch eine Option, zum Beispiel "
+                               "Gesperrt=Kiosk,Protokoll."),
         .systemOnly = true},
 };
 

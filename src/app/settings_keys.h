@@ -43,6 +43,7 @@ inline const QString Vollbild = QStringLiteral("Vollbild");
 inline const QString Ruhezeit = QStringLiteral("Ruhezeit");
 inline const QString TippenZaehlt = QStringLiteral("TippenZaehlt");
 inline const QString Kiosk = QStringLiteral("Kiosk");
+inline const QString Protokoll = QStringLiteral("Protokoll");
 inline const QString Gesperrt = QStringLiteral("Gesperrt");
 } // namespace keys
 
