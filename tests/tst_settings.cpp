@@ -5,6 +5,7 @@
 
 #include "command_line.h"
 #include "program.h"
+#include "record/writer.h"
 #include "settings.h"
 
 #include <QTemporaryDir>
@@ -347,6 +348,37 @@ private slots:
         QCOMPARE(aids.zoom.value_or(0.0), zoom);
         QCOMPARE(aids.vollbild, vollbild);
         QCOMPARE(aids.kiosk, kiosk);
+    }
+
+    // Nothing is recorded unless a folder is set; IT can forbid a record by fixing the key.
+    void theRecordFolderIsASetting_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("folder");
+        const QString none;
+        QTest::newRow("off by default") << none << none << QStringList{} << "";
+        QTest::newRow("for every login") << "Protokoll=/srv/klasse-5b\n" << none << QStringList{}
+                                         << "/srv/klasse-5b";
+        QTest::newRow("the option first") << none << "Protokoll=/a\n" << QStringList{"--protokoll", "/b"}
+                                          << "/b";
+        QTest::newRow("forbidden by IT") << "Gesperrt=Protokoll\n" << "Protokoll=/a\n"
+                                         << QStringList{"--protokoll", "/b"} << "";
+    }
+    void theRecordFolderIsASetting()
+    {
+        QFETCH(QString, system);
+        QFETCH(QString, user);
+        QFETCH(QStringList, options);
+        QFETCH(QString, folder);
+        const Files files{system, user};
+        const app::CommandLine line = readWith(files, options);
+        QVERIFY(!line.exitCode);
+        QCOMPARE(line.record.protokoll, folder);
+        // The settings say what the record does with it, a folder that cannot take it too.
+        const QString shown = readWith(files, options + QStringList{"--einstellungen"}).text;
+        QVERIFY2(shown.endsWith(QStringLiteral("\n\n") + record::recordStatus(folder)), qPrintable(shown));
     }
 
     // The sample system file names every key, and each example in it is allowed.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
+#include "record/writer.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QHash>
@@ -181,7 +183,8 @@ CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &f
     line.aids = aidOptions(line.settings);
     if (parser.isSet(showSettings)) {
         line.exitCode = 0;
-        line.text = describeSettings(line.settings);
+        line.text = describeSettings(line.settings) + QStringLiteral("\n\n")
+            + record::recordStatus(line.record.protokoll);
     }
     return line;
 }
