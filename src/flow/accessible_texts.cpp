@@ -58,7 +58,9 @@ std::vector<AccessibleText> makeTexts()
         {"PunkteP", QStringLiteral("Punktestand"), {}, K::Group},
         {"PunkteTitelL", QStringLiteral("Punkte:")},
         {"PunkteL", QStringLiteral("Punkte"),
-         QStringLiteral("Richtige Antworten bringen Punkte, falsche kosten ein Fünftel."), K::Text,
+         QStringLiteral("Richtige Antworten bringen Punkte. Nach einer falschen bleiben vier "
+                        "Fünftel der Punkte, abgerundet."),
+         K::Text,
          true},
         {"MeldungL", {}, QStringLiteral("Das Niveau, das dein Punktestand erreicht hat."), K::Text,
          true},
