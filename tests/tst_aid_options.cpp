@@ -28,9 +28,15 @@ private slots:
         QTest::newRow("zoom 1.25") << QStringList{"--zoom", "1.25"} << false << 1.25 << false << false;
         QTest::newRow("fill and patterns")
             << QStringList{"--vollbild", "--muster"} << true << 0.0 << true << false;
+        QTest::newRow("the smallest, 0,5") << QStringList{"--zoom", "0,5"} << false << 0.5 << false << false;
+        QTest::newRow("the largest, 5") << QStringList{"--zoom", "5"} << false << 5.0 << false << false;
         QTest::newRow("too small") << QStringList{"--zoom", "0.4"} << false << 0.0 << false << true;
         QTest::newRow("too large") << QStringList{"--zoom", "6"} << false << 0.0 << false << true;
         QTest::newRow("no number") << QStringList{"--zoom", "groß"} << false << 0.0 << false << true;
+        // Read as numbers by the conversion, yet no factor to scale by.
+        for (const char *notFinite : {"nan", "NaN", "-nan", "inf", "-inf", "infinity"})
+            QTest::addRow("not finite: %s", notFinite)
+                << QStringList{"--zoom", notFinite} << false << 0.0 << false << true;
         QTest::newRow("zoom and fill") << QStringList{"--zoom", "2", "--vollbild"} << false << 2.0 << true
                                        << true;
     }
@@ -59,6 +65,28 @@ private slots:
         for (const char *part : {"--muster", "Die Taste F9 schaltet sie jederzeit ein und aus.",
                                  "--zoom <Faktor>", "--vollbild"})
             QVERIFY2(help.contains(QString::fromUtf8(part)), qPrintable(help));
+    }
+
+    // The classroom's screens, their available areas less a panel of 32 pixels.
+    void aZoomTooLargeForTheScreenShrinksToTheLargestThatFits_data()
+    {
+        QTest::addColumn<double>("asked");
+        QTest::addColumn<QSizeF>("available");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("1,5 on 1366 x 768") << 1.5 << QSizeF(1366, 768) << 768.0 / 719;
+        QTest::newRow("2 on 1366 x 736") << 2.0 << QSizeF(1366, 736) << 736.0 / 719;
+        QTest::newRow("2 on 1024 x 768") << 2.0 << QSizeF(1024, 768) << 768.0 / 719;
+        QTest::newRow("1,5 on 1280 x 1024: the width decides") << 1.5 << QSizeF(1280, 1024) << 1280.0 / 922;
+        QTest::newRow("1,5 on 1920 x 1080: fits") << 1.5 << QSizeF(1920, 1080) << 1.5;
+        QTest::newRow("0,5 on 800 x 600: fits") << 0.5 << QSizeF(800, 600) << 0.5;
+        QTest::newRow("1 on 800 x 600: smaller than the window") << 1.0 << QSizeF(800, 600) << 600.0 / 719;
+    }
+    void aZoomTooLargeForTheScreenShrinksToTheLargestThatFits()
+    {
+        QFETCH(double, asked);
+        QFETCH(QSizeF, available);
+        QFETCH(double, factor);
+        QCOMPARE(app::fittingFactor(asked, available, TMosaikaF::OuterSize), factor);
     }
 
     void fillingAScreenTakesTheLargestFactorThatFits_data()

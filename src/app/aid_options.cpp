@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <QLocale>
 
+#include <cmath>
+
 namespace app {
 
 namespace {
@@ -19,7 +21,8 @@ std::optional<double> readFactor(QString text)
 {
     bool ok = false;
     const double factor = text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok || factor < SmallestZoom || factor > LargestZoom)
+    // "nan" and "inf" read as numbers, but are none to scale by.
+    if (!ok || !std::isfinite(factor) || factor < SmallestZoom || factor > LargestZoom)
         return std::nullopt;
     return factor;
 }
