@@ -299,6 +299,69 @@ private slots:
         QCOMPARE(said[0][0].toString(), QStringLiteral("Niveau: Anfänger(innen) Punkte: 15"));
     }
 
+    // The hint line's messages: a missing entry, the forbidden denominator, and the
+    // standard hint back 15 s after an error hint.
+    void theHintLinesMessagesAreReadOut_data()
+    {
+        QTest::addColumn<QString>("zaehler");
+        QTest::addColumn<QString>("nenner");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("no denominator") << "1" << "" << "Du hast (noch) keinen Nenner eingegeben!";
+        QTest::newRow("no numerator") << "" << "3" << "Du hast (noch) keinen Zähler eingegeben!";
+        QTest::newRow("denominator 0") << "1" << "0" << "Du hast den VERBOTENEN Nenner 0 eingegeben!!!";
+    }
+    void theHintLinesMessagesAreReadOut()
+    {
+        QFETCH(QString, zaehler);
+        QFETCH(QString, nenner);
+        QFETCH(QString, hint);
+        Game g;
+        TMosaikaF &w = g.w;
+        fixture::questionAbout(w, game::LightGreen, 12);
+        settle(w);
+        QSignalSpy said(&w.aids->announcer(), &ui::Announcer::announced);
+        fixture::answer(w, zaehler, nenner);
+        settle(w);
+        QCOMPARE(said.count(), 1);
+        QVERIFY2(said[0][0].toString().contains(hint), qPrintable(said[0][0].toString()));
+
+        if (w.HintP->isHidden())
+            return; // the forbidden denominator is a wrong try: no error hint stays
+        said.clear();
+        QVERIFY(fixture::runTicks(w, 150 + ui::Announcer::SettleTicks + 1));
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(said[0][0].toString(), QStringLiteral("Klicke nach der Eingabe auf das blaue Fragezeichen!"));
+    }
+
+    // Enter on a wrong answer nobody changed checks nothing; the child hears why, from the
+    // screen reader alone: the window shows no new message.
+    void enterOnAnUnchangedWrongAnswerSaysItMustBeChangedFirst()
+    {
+        Game g;
+        TMosaikaF &w = g.w;
+        fixture::questionAbout(w, game::LightGreen, 12);
+        fixture::answer(w, QStringLiteral("1"), QStringLiteral("2"));
+        settle(w);
+        const QString memo = w.AufgabeM->toPlainText();
+        QSignalSpy said(&w.aids->announcer(), &ui::Announcer::announced);
+        fixture::press(w, Qt::Key_Return);
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(said[0][0].toString(), flow::AntwortUnveraendert());
+        QCOMPARE(nameOf(w.aids->announcer().alert()), flow::AntwortUnveraendert());
+        QCOMPARE(w.stand.Fehlversuche, 1);
+        QCOMPARE(w.AufgabeM->toPlainText(), memo);
+        QCOMPARE(w.CheckP->text(), QStringLiteral("No!"));
+
+        // Changed, the answer is checked again: no such line.
+        said.clear();
+        fixture::typeInto(w.NennerE, QStringLiteral("3"));
+        fixture::press(w, Qt::Key_Return);
+        settle(w);
+        QVERIFY(w.stand.Beantwortet);
+        for (const QList<QVariant> &message : said)
+            QVERIFY(message[0].toString() != flow::AntwortUnveraendert());
+    }
+
     void theVictoryIsAnnouncedAlthoughTheClockStops()
     {
         Game g;

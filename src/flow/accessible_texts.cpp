@@ -132,6 +132,11 @@ QString Zellname(std::optional<std::uint8_t> colour, int row, int column)
     return colour ? game::Farbname(*colour) + QStringLiteral(", ") + place : place;
 }
 
+QString AntwortUnveraendert()
+{
+    return QStringLiteral("Ändere zuerst deine Antwort, dann prüfe ich sie wieder.");
+}
+
 QString Summenname(const std::vector<SumTerm> &terms, bool whole)
 {
     QStringList parts;

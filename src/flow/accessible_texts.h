@@ -50,6 +50,10 @@ struct SumTerm {
     QString nenner;
 };
 
+// Read out when Enter would check a wrong answer that has not been changed since: the check
+// waits for a change, and a child who cannot see the red field hears why nothing happens.
+QString AntwortUnveraendert();
+
 // The sum row read as one line: "Summe: gelb 1/3 + hellgrün 2/3 = 1 (Ganzes)".
 QString Summenname(const std::vector<SumTerm> &terms, bool whole);
 

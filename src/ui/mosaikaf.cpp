@@ -3,6 +3,8 @@
 
 #include "accessible_label.h"
 #include "aids.h"
+#include "announcer.h"
+#include "flow/accessible_texts.h"
 #include "colours.h"
 #include "form_layout.h"
 
@@ -162,6 +164,9 @@ void TMosaikaF::keyPressEvent(QKeyEvent *event)
                 return;
             }
         }
+        // A wrong answer is checked again only once an entry changes.
+        if (CheckB->isEnabled() && CheckP->isVisible() && !CheckP->isEnabled() && !checkRunning())
+            aids->announcer().say(flow::AntwortUnveraendert());
         return;
     }
     QWidget::keyPressEvent(event);
