@@ -139,13 +139,21 @@ int patternOf(const QPixmap &area,
 }
 
 // The colour of a label's text as drawn and the colours around it. The text and whatever
-// it brings along (a halo) are the pixels that differ from the label drawn without text;
-// the text proper lies deepest inside them, more than two pixels from any other pixel. Its
-// surroundings are the pixels two steps across or along from a text pixel that touch none.
+// it brings along (a halo) are the pixels that differ from the label drawn without text.
+// The halo is the commonest colour just inside the rim of those pixels; the text the
+// commonest other colour inside them. Around the glyphs are the pixels two steps across or
+// along from one that touch none.
 struct TextAndSurroundings {
     QRgb text = 0;
     std::vector<QRgb> around;
 };
+
+QRgb commonest(const std::map<QRgb, int> &counts)
+{
+    return std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+               return a.second < b.second;
+           })->first;
+}
 
 TextAndSurroundings textOf(ui::Label *label)
 {
@@ -158,26 +166,77 @@ TextAndSurroundings textOf(ui::Label *label)
     const int w = with.width();
     const int h = with.height();
     const auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h; };
-    const auto changed = [&](int x, int y) { return inside(x, y) && with.pixel(x, y) != without.pixel(x, y); };
-    std::map<QRgb, int> deep;
+    const auto changed = [&](int x, int y) {
+        return inside(x, y) && with.pixel(x, y) != without.pixel(x, y);
+    };
+    const auto surrounded = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!changed(x + dx, y + dy))
+                    return false;
+            }
+        }
+        return true;
+    };
+    // The rim itself blends into what lies beneath: the halo shows one step further in.
+    const auto onRim = [&](int x, int y) {
+        if (!surrounded(x, y))
+            return false;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!surrounded(x + dx, y + dy))
+                    return true;
+            }
+        }
+        return false;
+    };
+    std::map<QRgb, int> rim;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            bool surrounded = true;
-            for (int dy = -2; dy <= 2 && surrounded; ++dy) {
-                for (int dx = -2; dx <= 2 && surrounded; ++dx)
-                    surrounded = changed(x + dx, y + dy);
-            }
-            if (surrounded)
-                ++deep[with.pixel(x, y)];
+            if (onRim(x, y))
+                ++rim[with.pixel(x, y)];
         }
     }
     TextAndSurroundings seen;
-    if (deep.empty())
+    if (rim.empty())
         return seen;
-    seen.text = std::max_element(deep.begin(), deep.end(), [](const auto &a, const auto &b) {
-                    return a.second < b.second;
-                })->first;
-    const auto isText = [&](int x, int y) { return inside(x, y) && with.pixel(x, y) == seen.text; };
+    const QRgb halo = commonest(rim);
+    std::map<QRgb, int> inner;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (surrounded(x, y) && with.pixel(x, y) != halo)
+                ++inner[with.pixel(x, y)];
+        }
+    }
+    seen.text = inner.empty() ? halo : commonest(inner);
+    // The glyphs: from the pixels of the text's colour that the text changed, every pixel
+    // joined to them that is nearer to the text's colour than to the halo's (the soft edges,
+    // and a dot of ink of the same colour beneath a stroke).
+    const auto distance = [](QRgb a, QRgb b) {
+        return std::hypot(qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b));
+    };
+    const auto ofGlyph = [&](QRgb rgb) { return distance(rgb, seen.text) < distance(rgb, halo); };
+    std::vector<bool> textMask(std::size_t(w * h), false);
+    std::vector<QPoint> todo;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (changed(x, y) && with.pixel(x, y) == seen.text)
+                todo.emplace_back(x, y);
+        }
+    }
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        if (!inside(p.x(), p.y()) || textMask[std::size_t(p.y() * w + p.x())]
+            || !ofGlyph(with.pixel(p.x(), p.y())))
+            continue;
+        textMask[std::size_t(p.y() * w + p.x())] = true;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx)
+                todo.emplace_back(p.x() + dx, p.y() + dy);
+        }
+    }
+    const auto isText = [&](int x, int y) { return inside(x, y) && textMask[std::size_t(y * w + x)]; };
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             bool touches = false;
@@ -382,7 +441,7 @@ private slots:
                                               .arg(c)));
         }
         for (ui::Label *figure : figures) {
-            const double c = lowestTextContrast(figure, viewer);
+        const double c = lowestTextContrast(figure, viewer);
             QVERIFY2(c >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(figure->objectName()).arg(c)));
         }
     }

@@ -88,6 +88,8 @@ private slots:
         QTest::newRow("help") << "--help" << 0 << "Aufruf: " << "";
         QTest::newRow("version") << "--version" << 0 << "Version " MOSAIKA_VERSION << "";
         QTest::newRow("unknown") << "--zauber" << 1 << "" << "Unbekannte Option „--zauber“.";
+        QTest::newRow("Qt's platform option")
+            << "-platform" << 1 << "" << "Unbekannte Option „-platform“.\nDie Plattform wählt";
     }
 
     void theProgramAnswersWithoutADisplay()

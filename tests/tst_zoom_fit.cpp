@@ -12,6 +12,13 @@ namespace {
 
 QStringList warnings;
 
+app::AidOptions zoomOf2()
+{
+    app::AidOptions options;
+    options.zoom = 2.0;
+    return options;
+}
+
 void recordWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtWarningMsg)
@@ -28,7 +35,7 @@ private slots:
     {
         w_ = std::make_unique<TMosaikaF>();
         w_->Timer1->setInterval(1);
-        app::showWindow(*w_, app::AidOptions{.zoom = 2.0});
+        app::showWindow(*w_, zoomOf2());
         QCoreApplication::processEvents();
         QVERIFY(w_->aktiviert());
         w_->zufall.seed(7);
@@ -41,7 +48,9 @@ private slots:
         const QSizeF room = screen->availableGeometry().size() * screen->devicePixelRatio();
         const double factor = std::min(room.width() / 922, room.height() / 719);
         QVERIFY(factor < 2);
-        QCOMPARE(w_->devicePixelRatioF(), factor);
+        // Qt keeps the factor to about five digits.
+        QVERIFY2(std::abs(w_->devicePixelRatioF() - factor) < 1e-4,
+                 qPrintable(QString::number(w_->devicePixelRatioF())));
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings[0].contains(QStringLiteral("Zoom-Faktor 2"))
                      && warnings[0].contains(
@@ -78,7 +87,7 @@ int main(int argc, char *argv[])
 {
     // The screen comes from the test's environment: QT_QPA_PLATFORM names its configuration.
     qInstallMessageHandler(recordWarning);
-    app::prepareZoom(app::AidOptions{.zoom = 2.0}, argc, argv);
+    app::prepareZoom(zoomOf2(), argc, argv);
     qInstallMessageHandler(nullptr);
     QApplication app(argc, argv);
     ZoomFitTest test;

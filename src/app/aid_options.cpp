@@ -15,6 +15,7 @@ namespace {
 const QString Muster = QStringLiteral("muster");
 const QString Zoom = QStringLiteral("zoom");
 const QString Vollbild = QStringLiteral("vollbild");
+const QString Vorlesen = QStringLiteral("vorlesen");
 
 // A factor as a teacher writes it: "2", "1.5" or "1,5".
 std::optional<double> readFactor(QString text)
@@ -49,6 +50,10 @@ void addAidOptions(QCommandLineParser &parser)
     parser.addOption({Vollbild,
                       QStringLiteral("Füllt den ganzen Bildschirm, so groß es in gleichen "
                                      "Verhältnissen geht.")});
+    parser.addOption({Vorlesen,
+                      QStringLiteral("Das Spielfeld wird für Screenreader zu einer Tabelle, die "
+                                     "man mit Tab erreicht und mit den Pfeiltasten Quadrat für "
+                                     "Quadrat abgeht, auch wenn kein Screenreader erkannt wird.")});
 }
 
 AidOptions readAidOptions(const QCommandLineParser &parser)
@@ -56,6 +61,7 @@ AidOptions readAidOptions(const QCommandLineParser &parser)
     AidOptions options;
     options.muster = parser.isSet(Muster);
     options.vollbild = parser.isSet(Vollbild);
+    options.vorlesen = parser.isSet(Vorlesen);
     if (parser.isSet(Zoom)) {
         options.zoom = readFactor(parser.value(Zoom));
         if (!options.zoom)

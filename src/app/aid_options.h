@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The command-line options of the aids: patterns, a zoom factor, filling the screen.
+// The command-line options of the aids: patterns, a zoom factor, filling the screen, the
+// board for screen readers.
 
 #include <QString>
 
@@ -17,10 +18,11 @@ struct AidOptions {
     bool muster = false;        // patterns on from the start
     std::optional<double> zoom; // scale the window by this factor
     bool vollbild = false;      // fill the screen
+    bool vorlesen = false;      // the board a table for screen readers, detected or not
     QString error;              // why the options cannot be used; empty if they can
 };
 
-// Declares --muster, --zoom FAKTOR and --vollbild, with their German help texts.
+// Declares --muster, --zoom FAKTOR, --vollbild and --vorlesen, with their German help texts.
 void addAidOptions(QCommandLineParser &parser);
 
 // Reads the aids' options from a parser that has parsed the command line.

@@ -3,6 +3,7 @@
 // version and the aids: patterns, a zoom, the full screen.
 
 #include "aids.h"
+#include "board_reader.h"
 #include "command_line.h"
 #include "mosaikaf.h"
 #include "patterns_view.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     app::setProgramIcon();
     TMosaikaF MosaikaF;
     MosaikaF.aids->patterns().setEnabled(commandLine.aids.muster);
+    MosaikaF.aids->reader().setAsked(commandLine.aids.vorlesen);
     app::showWindow(MosaikaF, commandLine.aids);
     return app.exec();
 }

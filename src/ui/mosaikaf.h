@@ -106,6 +106,7 @@ private:
     QWidget *focusHome() const;
     void focusHomeOrNowhere();
     void settleFocus();
+    void placeFocus(char mode);
     void onFocusChanged(QWidget *old, QWidget *now);
 
     QHash<QString, QWidget *> byName_;

@@ -41,9 +41,10 @@ QColor paintHalo(QPainter &painter, const Label *label, const QRect &inner)
     painter.setFont(label->font());
     painter.setPen(HaloColour);
     const int align = static_cast<int>(label->alignment());
-    for (int dx = -2; dx <= 2; ++dx) {
-        for (int dy = -2; dy <= 2; ++dy) {
-            if (dx * dx + dy * dy <= 5 && (dx || dy))
+    // Three pixels wide, so that two stay solid beyond the soft edges of text and halo.
+    for (int dx = -3; dx <= 3; ++dx) {
+        for (int dy = -3; dy <= 3; ++dy) {
+            if (dx * dx + dy * dy <= 10 && (dx || dy))
                 painter.drawText(inner.translated(dx, dy), align, label->text());
         }
     }
