@@ -147,6 +147,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QAccessible::Role, role);
         QFETCH(bool, described);
+        // With an assistive technology active, the board is a table the keys walk.
+        if (component == QLatin1String("SpielP") && QAccessible::isActive())
+            role = QAccessible::Table;
         Game g;
         const Node node = find(tree(g.w), component);
         QCOMPARE(node.component, component);
@@ -190,7 +193,8 @@ private slots:
         QTest::newRow("continue") << "Weiter (gleiches Spielfeld)" << "WeiterB" << true;
         QTest::newRow("check") << "Lösung prüfen" << "CheckB" << true;
         QTest::newRow("title") << "Mosaika" << "TitelP" << false;
-        QTest::newRow("board") << "Spielfeld" << "SpielP" << false;
+        // A control of its own only while an assistive technology is active.
+        QTest::newRow("board") << "Spielfeld" << "SpielP" << QAccessible::isActive();
     }
     void eachActionIsOneControlTheOneThatTakesTheFocus()
     {
@@ -264,7 +268,7 @@ private slots:
         QAccessibleActionInterface *check = QAccessible::queryAccessibleInterface(w.CheckB)->actionInterface();
         QVERIFY(check->actionNames().contains(QAccessibleActionInterface::pressAction()));
         check->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(w.stand.Beantwortet);
+        QVERIFY(fixture::runUntil([&w] { return w.stand.Beantwortet; })); // a button's press is animated
 
         // The end panel has no button beneath: it acts itself.
         QVERIFY(QAccessible::queryAccessibleInterface(w.EndeP)->actionInterface()->actionNames().contains(

@@ -38,6 +38,7 @@ QList<QWidget *> tabChain(TMosaikaF &w)
 void onTheBoard(Game &g)
 {
     g.w.aids->reader().setAsked(true);
+    g.w.DokuMClick(); // the instructions lie over the board until a board starts
     paint(g.w);
     fixture::ask(g.w, game::LightGreen);
     g.w.AufgabeM->setFocus(Qt::OtherFocusReason);

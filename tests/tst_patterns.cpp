@@ -433,16 +433,16 @@ private slots:
             for (const char *name : {summand->zaehler, summand->nenner})
                 figures << w.findChild<ui::Label *>(QLatin1String(name));
         }
+        for (ui::Label *figure : figures) {
+            const double c = lowestTextContrast(figure, viewer);
+            QVERIFY2(c >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(figure->objectName()).arg(c)));
+        }
         for (int asked = 0; asked < 7; ++asked) {
             fixture::ask(w, asked);
             const double c = lowestTextContrast(w.GleichL, viewer);
             QVERIFY2(c >= 4.5, qPrintable(QStringLiteral("= for %1: %2:1")
                                               .arg(game::Farbname(std::uint8_t(asked)))
                                               .arg(c)));
-        }
-        for (ui::Label *figure : figures) {
-        const double c = lowestTextContrast(figure, viewer);
-            QVERIFY2(c >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(figure->objectName()).arg(c)));
         }
     }
 
