@@ -4,6 +4,7 @@
 #include "flow/accessible_texts.h"
 #include "aids.h"
 #include "announcer.h"
+#include "board_reader.h"
 #include "form_layout.h"
 #include "flow/question_text.h"
 #include "game/levels.h"
@@ -147,11 +148,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QAccessible::Role, role);
         QFETCH(bool, described);
-        // With an assistive technology active, the board is a table the keys walk.
-        if (component == QLatin1String("SpielP") && QAccessible::isActive())
-            role = QAccessible::Table;
         Game g;
         const Node node = find(tree(g.w), component);
+        // With an assistive technology active, the board is a table the keys walk.
+        if (component == QLatin1String("SpielP") && g.w.aids->reader().enabled())
+            role = QAccessible::Table;
         QCOMPARE(node.component, component);
         QCOMPARE(node.name, name);
         QCOMPARE(node.role, role);
@@ -193,8 +194,7 @@ private slots:
         QTest::newRow("continue") << "Weiter (gleiches Spielfeld)" << "WeiterB" << true;
         QTest::newRow("check") << "Lösung prüfen" << "CheckB" << true;
         QTest::newRow("title") << "Mosaika" << "TitelP" << false;
-        // A control of its own only while an assistive technology is active.
-        QTest::newRow("board") << "Spielfeld" << "SpielP" << QAccessible::isActive();
+        QTest::newRow("board") << "Spielfeld" << "SpielP" << false;
     }
     void eachActionIsOneControlTheOneThatTakesTheFocus()
     {
@@ -209,6 +209,9 @@ private slots:
         }
         QCOMPARE(named, QStringList{component});
         auto *widget = g.w.findChild<QWidget *>(component);
+        // The board is a control of its own while an assistive technology is active.
+        if (widget == g.w.SpielP)
+            focusable = g.w.aids->reader().enabled();
         QCOMPARE(bool(widget->focusPolicy() & Qt::TabFocus), focusable);
     }
 
@@ -404,6 +407,14 @@ private slots:
         QCOMPARE(w.stand.Fehlversuche, 1);
         QCOMPARE(w.AufgabeM->toPlainText(), memo);
         QCOMPARE(w.CheckP->text(), QStringLiteral("No!"));
+
+        // The check button, reached by Tab and pressed with the space bar, says the same and
+        // judges nothing either.
+        said.clear();
+        QTest::keyClick(w.CheckB, Qt::Key_Space);
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(said[0][0].toString(), flow::AntwortUnveraendert());
+        QCOMPARE(w.stand.Fehlversuche, 1);
 
         // Changed, the answer is checked again: no such line.
         said.clear();

@@ -105,8 +105,9 @@ QAccessibleInterface *labelFactory(const QString &className, QObject *object)
             return new CellAccessible(label);
         return new LabelAccessible(label);
     }
+    // The game's window, in the role Qt gives a plain widget.
     if (className == QLatin1String("TMosaikaF"))
-        return new PresentingAccessible(static_cast<QWidget *>(object), QAccessible::Window);
+        return new PresentingAccessible(static_cast<QWidget *>(object), QAccessible::Client);
     return nullptr;
 }
 

@@ -3,8 +3,6 @@
 
 #include "accessible_label.h"
 #include "aids.h"
-#include "announcer.h"
-#include "flow/accessible_texts.h"
 #include "colours.h"
 #include "form_layout.h"
 
@@ -74,7 +72,7 @@ void TMosaikaF::connectHandlers()
     connect(StartP, &ui::Label::clicked, this, &TMosaikaF::StartBClick);
     connect(WeiterB, &QPushButton::clicked, this, &TMosaikaF::WeiterBClick);
     connect(WeiterP, &ui::Label::clicked, this, &TMosaikaF::WeiterBClick);
-    connect(CheckB, &QPushButton::clicked, this, &TMosaikaF::CheckPClick);
+    connect(CheckB, &QPushButton::clicked, this, &TMosaikaF::CheckBClick);
     connect(CheckP, &ui::Label::clicked, this, &TMosaikaF::CheckPClick);
     connect(EndeP, &ui::Label::clicked, this, &TMosaikaF::EndePClick);
     connect(ZaehlerE, &QLineEdit::textChanged, this, &TMosaikaF::ZaehlerEChange);
@@ -164,9 +162,8 @@ void TMosaikaF::keyPressEvent(QKeyEvent *event)
                 return;
             }
         }
-        // A wrong answer is checked again only once an entry changes.
-        if (CheckB->isEnabled() && CheckP->isVisible() && !CheckP->isEnabled() && !checkRunning())
-            aids->announcer().say(flow::AntwortUnveraendert());
+        if (checkWaitsForChange())
+            CheckBClick();
         return;
     }
     QWidget::keyPressEvent(event);

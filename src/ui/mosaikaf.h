@@ -56,6 +56,7 @@ public:
     void StartBClick();
     void WeiterBClick();
     void CheckPClick();
+    void CheckBClick();
     void EndePClick();
     void ZaehlerEChange();
     void DokuMClick();
@@ -100,6 +101,7 @@ private:
     void setPanelActive(ui::Label *panel, bool active);
     ui::Label *label(const char *name) const;
     void judgeAnswer();
+    bool checkWaitsForChange() const;
     std::uint16_t readOrReplace(QLineEdit *entry, std::uint16_t fallback);
 
     // Where the keyboard focus belongs (focus.cpp).
