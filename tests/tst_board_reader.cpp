@@ -177,6 +177,7 @@ private slots:
     {
         Game g;
         g.w.aids->reader().setAsked(true);
+        g.w.DokuMClick();
         paint(g.w);
         fixture::ask(g.w, game::LightGreen);
         const QImage before = g.w.SpielP->grab().toImage();
