@@ -36,11 +36,22 @@ private slots:
         QTest::newRow("-v") << QStringList{"-v"} << 0 << version;
         QTest::newRow("unknown long")
             << QStringList{"--zauber"} << 1
-            << QStringList{"mosaika: Unbekannte Option „zauber“.", seeHelp};
+            << QStringList{"mosaika: Unbekannte Option „--zauber“.", seeHelp};
         QTest::newRow("unknown short")
-            << QStringList{"-x"} << 1 << QStringList{"Unbekannte Option „x“.", seeHelp};
+            << QStringList{"-x"} << 1 << QStringList{"Unbekannte Option „-x“.", seeHelp};
         QTest::newRow("two unknown")
-            << QStringList{"--a", "--b"} << 1 << QStringList{"Unbekannte Optionen: a, b."};
+            << QStringList{"--a", "--b"} << 1 << QStringList{"Unbekannte Optionen: --a, --b."};
+        // Qt's window options are not taken from the command line: named as written, once,
+        // with the variable that serves instead.
+        QTest::newRow("Qt's platform option")
+            << QStringList{"-platform", "offscreen"} << 1
+            << QStringList{"mosaika: Unbekannte Option „-platform“.\n"
+                           "Die Plattform wählt die Umgebungsvariable QT_QPA_PLATFORM, "
+                           "zum Beispiel: QT_QPA_PLATFORM=offscreen mosaika\n",
+                           seeHelp};
+        QTest::newRow("Qt's style option, written twice")
+            << QStringList{"-style", "fusion", "-style=fusion"} << 1
+            << QStringList{"mosaika: Unbekannte Option „-style“.\n"};
         QTest::newRow("an argument")
             << QStringList{"brueche.txt"} << 1
             << QStringList{"mosaika: Unerwartetes Argument „brueche.txt“.", seeHelp};
@@ -79,7 +90,7 @@ private slots:
 
         QTest::newRow("help") << "--help" << "" << 0 << "Aufruf: " << "";
         QTest::newRow("version") << "--version" << "" << 0 << "Version " MOSAIKA_VERSION << "";
-        QTest::newRow("unknown") << "--zauber" << "" << 1 << "" << "Unbekannte Option „zauber“.";
+        QTest::newRow("unknown") << "--zauber" << "" << 1 << "" << "Unbekannte Option „--zauber“.";
         QTest::newRow("settings") << "--einstellungen" << "Startniveau=4\n" << 0
                                   << "Startniveau=4 aus %1/home/mosaika/mosaika.conf" << "";
         QTest::newRow("settings with a bad value")
@@ -87,6 +98,8 @@ private slots:
             << "mosaika: %1/home/mosaika/mosaika.conf: Startniveau=9 geht nicht";
         QTest::newRow("the system's file") << "--einstellungen" << "" << 0
                                            << "Muster=ja aus %1/etc/mosaika/mosaika.conf" << "";
+        QTest::newRow("Qt's platform option")
+            << "-platform" << "" << 1 << "" << "Unbekannte Option „-platform“.\nDie Plattform wählt";
     }
 
     void theProgramAnswersWithoutADisplay()

@@ -10,6 +10,7 @@ AidOptions aidOptions(const Settings &settings)
     AidOptions options;
     options.muster = settings.value(keys::Muster).toBool();
     options.kiosk = settings.value(keys::Kiosk).toBool();
+    options.vorlesen = settings.value(keys::Vorlesen).toBool();
     if (settings.isSet(keys::Zoom))
         options.zoom = settings.value(keys::Zoom).toDouble();
     // The locked window fills the screen: at the factor asked for, or at the one that fits.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The aids and the window's size as the settings ask: patterns, a zoom factor, filling the
-// screen.
+// screen, the board for screen readers.
 
 #include <optional>
 
@@ -14,6 +14,7 @@ struct AidOptions {
     std::optional<double> zoom; // scale the window by this factor
     bool vollbild = false;      // choose the factor that fills the screen
     bool kiosk = false;         // fill the screen whatever the factor, locked
+    bool vorlesen = false;      // the board a table for screen readers, detected or not
 };
 
 AidOptions aidOptions(const Settings &settings);

@@ -26,8 +26,6 @@ public:
             {"Usage: %1", QStringLiteral("Aufruf: %1")},
             {"[options]", QStringLiteral("[Optionen]")},
             {"Options:", QStringLiteral("Optionen:")},
-            {"Unknown option '%1'.", QStringLiteral("Unbekannte Option „%1“.")},
-            {"Unknown options: %1.", QStringLiteral("Unbekannte Optionen: %1.")},
             {"Missing value after '%1'.", QStringLiteral("Nach „%1“ fehlt ein Wert.")},
             {"Unexpected value after '%1'.", QStringLiteral("Nach „%1“ ist kein Wert erlaubt.")},
         };
@@ -97,6 +95,40 @@ QString filesHelp()
 
 const QString ShowSettings = QStringLiteral("einstellungen");
 
+// The argument as it was written for an option the parser does not know: "-platform" rather
+// than the parser's "platform".
+QString asWritten(const QStringList &arguments, const QString &name)
+{
+    for (const QString &argument : arguments.sliced(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        for (const QString &dashes : {QStringLiteral("-"), QStringLiteral("--")}) {
+            const QString option = dashes + name;
+            if (argument == option || argument.startsWith(option + QLatin1Char('=')))
+                return option;
+        }
+    }
+    return name;
+}
+
+// Qt's own window options cannot be read from the command line here (see the header); the
+// environment variable that serves instead.
+QString unknownOptions(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    QStringList written;
+    for (const QString &name : parser.unknownOptionNames())
+        written << asWritten(arguments, name);
+    written.removeDuplicates();
+    QString text = written.size() == 1
+        ? QStringLiteral("Unbekannte Option „%1“.").arg(written.first())
+        : QStringLiteral("Unbekannte Optionen: %1.").arg(written.join(QStringLiteral(", ")));
+    if (parser.unknownOptionNames().contains(QLatin1String("platform")))
+        text += QStringLiteral("\nDie Plattform wählt die Umgebungsvariable QT_QPA_PLATFORM, "
+                               "zum Beispiel: QT_QPA_PLATFORM=offscreen %1")
+                    .arg(QCoreApplication::applicationName());
+    return text;
+}
+
 } // namespace
 
 void addSettingOptions(QCommandLineParser &parser)
@@ -160,8 +192,11 @@ CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &f
     addSettingOptions(parser);
     addReportOptions(parser);
 
+    // "-platform" is one option, not the letters p, l, a, t, f, o, r, m.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(arguments))
-        return refuse(parser.errorText());
+        return refuse(parser.unknownOptionNames().isEmpty() ? parser.errorText()
+                                                            : unknownOptions(parser, arguments));
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
         return refuse(QStringLiteral("Unerwartetes Argument „%1“.").arg(extra.first()));
     if (parser.isSet(help))

@@ -168,6 +168,11 @@ const std::array Keys{
         .help = QStringLiteral("Füllt den ganzen Bildschirm, so groß es in gleichen "
                                "Verhältnissen geht."),
         .fallback = QStringLiteral("nein")},
+    Key{.name = keys::Vorlesen, .option = QStringLiteral("vorlesen"), .kind = &Switch,
+        .help = QStringLiteral("Das Spielfeld wird für Screenreader zu einer Tabelle, die "
+                               "man mit Tab erreicht und mit den Pfeiltasten Quadrat für "
+                               "Quadrat abgeht, auch wenn kein Screenreader erkannt wird."),
+        .fallback = QStringLiteral("nein")},
     Key{.name = keys::Ruhezeit, .option = QStringLiteral("ruhezeit"), .kind = &IdleSeconds,
         .help = QStringLiteral("So viele Sekunden ohne Prüfen (%1 bis %2), dann antwortet das "
                                "Spiel selbst, zeigt die Lösung und setzt die Punkte auf 0, oder "

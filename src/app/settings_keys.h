@@ -40,6 +40,7 @@ inline const QString Startniveau = QStringLiteral("Startniveau");
 inline const QString Muster = QStringLiteral("Muster");
 inline const QString Zoom = QStringLiteral("Zoom");
 inline const QString Vollbild = QStringLiteral("Vollbild");
+inline const QString Vorlesen = QStringLiteral("Vorlesen");
 inline const QString Ruhezeit = QStringLiteral("Ruhezeit");
 inline const QString TippenZaehlt = QStringLiteral("TippenZaehlt");
 inline const QString Kiosk = QStringLiteral("Kiosk");

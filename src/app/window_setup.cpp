@@ -25,6 +25,7 @@ void setUpWindow(TMosaikaF &window, const Settings &settings)
 {
     window.setClassroom(classroomOf(settings));
     window.aids->patterns().setEnabled(settings.value(keys::Muster).toBool());
+    window.aids->reader().setAsked(settings.value(keys::Vorlesen).toBool());
 }
 
 } // namespace app

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 
 #include <algorithm>
@@ -16,8 +17,14 @@ namespace {
 
 const char *const ScaleFactorVariable = "QT_SCALE_FACTOR";
 
-// The primary screen's size in the units a window is laid out in, before any zoom of ours.
-QSizeF measureScreen(int argc, char **argv)
+// The primary screen's size, and the part of it left to windows (without panels and task
+// bars), in the units a window is laid out in, before any zoom of ours.
+struct ScreenSizes {
+    QSizeF whole;
+    QSizeF available;
+};
+
+ScreenSizes measureScreen(int argc, char **argv)
 {
     qunsetenv(ScaleFactorVariable);
     // The application object may take its own options out of the arguments: it gets a copy.
@@ -27,7 +34,14 @@ QSizeF measureScreen(int argc, char **argv)
     const QGuiApplication probe(count, arguments.data());
     // Without a screen there is nothing to fill: the window stays as designed.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? QSizeF(screen->geometry().size()) : QSizeF(TMosaikaF::OuterSize);
+    if (!screen)
+        return {TMosaikaF::OuterSize, TMosaikaF::OuterSize};
+    return {screen->geometry().size(), screen->availableGeometry().size()};
+}
+
+QString german(double number)
+{
+    return QLocale(QLocale::German).toString(number, 'g', 3);
 }
 
 // Keeps the layout in the middle of a window larger than designed: its components move
@@ -60,6 +74,18 @@ private:
     QPoint offset_;
 };
 
+// Moves a window that reaches beyond the screen's available area back into it, as far as it
+// fits: a zoomed window at the layout's place may overhang the bottom by a few pixels.
+void keepOnScreen(QWidget &window)
+{
+    const QRect room = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const QPoint inside(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())),
+                        std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    if (inside != frame.topLeft())
+        window.move(inside);
+}
+
 } // namespace
 
 double fillFactor(QSizeF screen, QSizeF window)
@@ -67,13 +93,26 @@ double fillFactor(QSizeF screen, QSizeF window)
     return std::min(screen.width() / window.width(), screen.height() / window.height());
 }
 
+double fittingFactor(double asked, QSizeF available, QSizeF window)
+{
+    return std::min(asked, fillFactor(available, window));
+}
+
 void prepareZoom(const AidOptions &options, int argc, char **argv)
 {
     double factor = 0;
-    if (options.vollbild)
-        factor = fillFactor(measureScreen(argc, argv), TMosaikaF::OuterSize);
-    else if (options.zoom)
-        factor = *options.zoom;
+    if (options.vollbild) {
+        factor = fillFactor(measureScreen(argc, argv).whole, TMosaikaF::OuterSize);
+    } else if (options.zoom) {
+        factor = fittingFactor(*options.zoom, measureScreen(argc, argv).available,
+                               TMosaikaF::OuterSize);
+        if (factor < *options.zoom)
+            qWarning("%s", qPrintable(QStringLiteral(
+                                          "Mit dem Zoom-Faktor %1 wäre das Fenster größer als "
+                                          "der Bildschirm; es erscheint mit dem Faktor %2, dem "
+                                          "größten, der passt.")
+                                          .arg(german(*options.zoom), german(factor))));
+    }
     if (factor > 0)
         qputenv(ScaleFactorVariable, QByteArray::number(factor, 'g', 17));
 }
@@ -82,10 +121,7 @@ void showWindow(QWidget &window, const AidOptions &options)
 {
     if (!options.vollbild && !options.kiosk) {
         window.show();
-        const QSize room = window.screen()->availableGeometry().size();
-        if (options.zoom && room.expandedTo(TMosaikaF::OuterSize) != room)
-            qWarning("Mit diesem Zoom-Faktor ist das Fenster größer als der Bildschirm; "
-                     "--vollbild wählt den größten Faktor, der passt.");
+        keepOnScreen(window);
         return;
     }
     new Centring(&window);

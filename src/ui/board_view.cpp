@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a board: its cells, its colour counts and its question sequence.
 
+#include "aids.h"
+#include "board_reader.h"
 #include "colours.h"
 #include "game/board.h"
 #include "mosaikaf.h"
@@ -60,6 +62,7 @@ void TMosaikaF::FeldAufbauen()
         }
     }
     game::Summen(stand.Anzahl);
+    aids->reader().restart();
 }
 
 void TMosaikaF::FarbenZaehlen()

@@ -65,16 +65,17 @@ void Label::paintEvent(QPaintEvent *)
         inner.adjust(1, 1, -1, -1);
     }
 
+    std::optional<QColor> textColour;
     if (backdrop_) {
         painter.save();
-        backdrop_(painter, inner);
+        textColour = backdrop_(painter, inner);
         painter.restore();
     }
 
     if (!text_.isEmpty()) {
         painter.setClipRect(inner);
         painter.setFont(font());
-        painter.setPen(pal.color(QPalette::Active, QPalette::WindowText));
+        painter.setPen(textColour.value_or(pal.color(QPalette::Active, QPalette::WindowText)));
         painter.drawText(inner, static_cast<int>(alignment_), text_);
     }
 }

@@ -73,7 +73,7 @@ void TMosaikaF::connectHandlers()
     connect(StartP, &ui::Label::clicked, this, &TMosaikaF::StartBClick);
     connect(WeiterB, &QPushButton::clicked, this, &TMosaikaF::WeiterBClick);
     connect(WeiterP, &ui::Label::clicked, this, &TMosaikaF::WeiterBClick);
-    connect(CheckB, &QPushButton::clicked, this, &TMosaikaF::CheckPClick);
+    connect(CheckB, &QPushButton::clicked, this, &TMosaikaF::CheckBClick);
     connect(CheckP, &ui::Label::clicked, this, &TMosaikaF::CheckPClick);
     connect(EndeP, &ui::Label::clicked, this, &TMosaikaF::EndePClick);
     connect(ZaehlerE, &QLineEdit::textChanged, this, &TMosaikaF::ZaehlerEChange);
@@ -172,6 +172,8 @@ void TMosaikaF::keyPressEvent(QKeyEvent *event)
                 return;
             }
         }
+        if (checkWaitsForChange())
+            CheckBClick();
         return;
     }
     QWidget::keyPressEvent(event);

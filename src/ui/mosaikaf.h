@@ -63,6 +63,7 @@ public:
     void StartBClick();
     void WeiterBClick();
     void CheckPClick();
+    void CheckBClick();
     void EndePClick();
     void ZaehlerEChange();
     void DokuMClick();
@@ -115,6 +116,7 @@ private:
     void setPanelActive(ui::Label *panel, bool active);
     ui::Label *label(const char *name) const;
     void judgeAnswer();
+    bool checkWaitsForChange() const;
     std::uint16_t readOrReplace(QLineEdit *entry, std::uint16_t fallback);
 
     // What an open question has seen so far, for questionFinished (question_end.cpp).
@@ -126,6 +128,7 @@ private:
     QWidget *focusHome() const;
     void focusHomeOrNowhere();
     void settleFocus();
+    void placeFocus(char mode);
     void onFocusChanged(QWidget *old, QWidget *now);
 
     ui::Classroom classroom_;
