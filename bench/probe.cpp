@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <valgrind/callgrind.h>
 #include <ctime>
 
 namespace bench {
@@ -35,13 +36,6 @@ double cpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-long peakResidentKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 // Calls back once: the first time the application runs out of work after its window was
@@ -82,6 +76,7 @@ struct Figures {
     double tickSpanSeconds = 0;
     bool active = false;
     bool entryFocused = false;
+    double boardSeconds = 0;
 };
 
 // Measures the wait: processor time over the given seconds, and the time the timer takes
@@ -100,9 +95,11 @@ public:
         figures_.active = subject_.window->isActiveWindow();
         figures_.entryFocused = qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr;
         measuring_ = true;
+        CALLGRIND_ZERO_STATS;
         cpuAtBegin_ = cpuSeconds();
         QTimer::singleShot(seconds_ * 1000, Qt::PreciseTimer, this, [this] {
             figures_.cpuSeconds = cpuSeconds() - cpuAtBegin_;
+            CALLGRIND_DUMP_STATS;
             cpuDone_ = true;
             finishWhenDone();
         });
@@ -147,19 +144,65 @@ private:
     bool finished_ = false;
 };
 
+// Measures a board's start: from the call of the click's handler until the application
+// first runs out of work with the board's first question shown. The handler may run the
+// whole board inside it, so the end is seen from inside, where the application waits.
+class BoardMeasurement : public QObject {
+public:
+    BoardMeasurement(const Subject &subject, Figures &figures) : subject_(subject), figures_(figures) {}
+
+    void begin()
+    {
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (finished_ || !clock_.isValid() || !subject_.boardStands())
+                return;
+            finished_ = true;
+            CALLGRIND_DUMP_STATS;
+            figures_.boardSeconds = double(clock_.nsecsElapsed()) / 1e9;
+            figures_.cpuSeconds = cpuSeconds() - cpuAtBegin_;
+            subject_.endWaiting();
+        });
+        CALLGRIND_ZERO_STATS;
+        cpuAtBegin_ = cpuSeconds();
+        clock_.start();
+        subject_.startBoard();
+    }
+
+private:
+    const Subject &subject_;
+    Figures &figures_;
+    QElapsedTimer clock_;
+    double cpuAtBegin_ = 0;
+    bool finished_ = false;
+};
+
 } // namespace
+
+long peakResidentKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 int runProbe(const Subject &subject)
 {
     const QStringList args = QCoreApplication::arguments();
     const bool waiting = args.size() > 2 && args[1] == QLatin1String("wait");
+    const bool board = args.size() > 1 && args[1] == QLatin1String("board") && subject.startBoard;
     const int seconds = waiting ? std::max(1, args[2].toInt()) : 0;
 
     Figures figures;
     WaitMeasurement measurement(subject, seconds, figures);
+    BoardMeasurement boardMeasurement(subject, figures);
     subject.window->winId(); // the watch must be on the window before its first exposure
     ShownWatch watch(subject.window->windowHandle(), [&] {
         figures.shownSeconds = secondsSinceLaunch();
+        if (board) {
+            // Queued, so that the click comes from the event loop, as a player's does.
+            QTimer::singleShot(SettleMs, subject.window, [&] { boardMeasurement.begin(); });
+            return;
+        }
         if (!waiting) {
             QCoreApplication::exit(0);
             return;
@@ -173,9 +216,10 @@ int runProbe(const Subject &subject)
     subject.window->show();
     const int code = QCoreApplication::exec();
 
-    std::printf("shown_s=%.4f cpu_s=%.4f rss_kb=%ld ticks=%d tick_span_s=%.4f active=%d focus=%d\n",
+    std::printf("shown_s=%.4f cpu_s=%.4f rss_kb=%ld ticks=%d tick_span_s=%.4f active=%d focus=%d board_s=%.4f %s\n",
                 figures.shownSeconds, figures.cpuSeconds, peakResidentKb(), figures.ticks,
-                figures.tickSpanSeconds, int(figures.active), int(figures.entryFocused));
+                figures.tickSpanSeconds, int(figures.active), int(figures.entryFocused), figures.boardSeconds,
+                subject.describe ? qPrintable(subject.describe()) : "");
     return code;
 }
 

@@ -5,6 +5,7 @@
 #include "memo.h"
 #include "flow/memo_texts.h"
 
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -352,13 +353,34 @@ void registerFontSubstitutes()
     Q_UNUSED(done);
 }
 
-QFont makeFont(const FontDef &face)
+namespace {
+
+// The family to ask for: the layout's own name where the machine has that face, else its
+// registered substitute where the machine has that, else the name (Qt's own fallbacks then
+// choose). Asked for by a name the machine lacks, Qt first has fontconfig list that name's
+// fallbacks and then takes the substitute all the same; asking for the substitute at once
+// gives the same face without that detour. Decided once per name.
+QString resolvedFamily(const char *face)
 {
     registerFontSubstitutes();
-    // Asked for by a name it does not have, Qt first has fontconfig list the name's
-    // fallbacks, then takes the registered substitute all the same; asking for the
-    // substitute at once gives the same face without that detour.
-    QFont font(QFont::substitute(QString::fromLatin1(face.family)));
+    static QHash<QString, QString> resolved;
+    const QString name = QString::fromLatin1(face);
+    const auto known = resolved.constFind(name);
+    if (known != resolved.constEnd())
+        return *known;
+    const QStringList installed = QFontDatabase::families();
+    const auto has = [&installed](const QString &family) { return installed.contains(family, Qt::CaseInsensitive); };
+    const QString substitute = QFont::substitute(name);
+    const QString family = has(name) || !has(substitute) ? name : substitute;
+    resolved.insert(name, family);
+    return family;
+}
+
+} // namespace
+
+QFont makeFont(const FontDef &face)
+{
+    QFont font(resolvedFamily(face.family));
     font.setPixelSize(face.px);
     // "Arial Black" is a face of its own whose regular style is already heavy.
     const bool black = QLatin1String(face.family) == QLatin1String("Arial Black");
