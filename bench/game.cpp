@@ -119,8 +119,11 @@ int main(int argc, char *argv[])
 
     QTimer player;
     QString scene; // the board as the measurement found it
-    bench::Subject subject{&MosaikaF, MosaikaF.Timer1, [&MosaikaF] { MosaikaF.StartBClick(); },
-                           [&MosaikaF] { MosaikaF.EndePClick(); }};
+    bench::Subject subject;
+    subject.window = &MosaikaF;
+    subject.tick = MosaikaF.Timer1;
+    subject.beginWaiting = [&MosaikaF] { MosaikaF.StartBClick(); };
+    subject.endWaiting = [&MosaikaF] { MosaikaF.EndePClick(); };
     if (args.size() > 3 && args[3] == QLatin1String("gross"))
         subject.beginWaiting = [&] { reachSecondQuestion(MosaikaF, player, scene); };
     subject.startBoard = [&MosaikaF] {

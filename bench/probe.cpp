@@ -10,7 +10,6 @@
 #include <sys/resource.h>
 
 #include <cstdio>
-#include <valgrind/callgrind.h>
 #include <ctime>
 
 namespace bench {
@@ -95,11 +94,9 @@ public:
         figures_.active = subject_.window->isActiveWindow();
         figures_.entryFocused = qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr;
         measuring_ = true;
-        CALLGRIND_ZERO_STATS;
         cpuAtBegin_ = cpuSeconds();
         QTimer::singleShot(seconds_ * 1000, Qt::PreciseTimer, this, [this] {
             figures_.cpuSeconds = cpuSeconds() - cpuAtBegin_;
-            CALLGRIND_DUMP_STATS;
             cpuDone_ = true;
             finishWhenDone();
         });
@@ -157,12 +154,10 @@ public:
             if (finished_ || !clock_.isValid() || !subject_.boardStands())
                 return;
             finished_ = true;
-            CALLGRIND_DUMP_STATS;
             figures_.boardSeconds = double(clock_.nsecsElapsed()) / 1e9;
             figures_.cpuSeconds = cpuSeconds() - cpuAtBegin_;
             subject_.endWaiting();
         });
-        CALLGRIND_ZERO_STATS;
         cpuAtBegin_ = cpuSeconds();
         clock_.start();
         subject_.startBoard();

@@ -37,7 +37,11 @@ int main(int argc, char *argv[])
     tick.setTimerType(Qt::PreciseTimer);
     tick.start(100);
 
-    bench::Subject subject{&window, &tick, [&entry] { entry.setFocus(); }, [&window] { window.close(); }};
+    bench::Subject subject;
+    subject.window = &window;
+    subject.tick = &tick;
+    subject.beginWaiting = [&entry] { entry.setFocus(); };
+    subject.endWaiting = [&window] { window.close(); };
     if (QCoreApplication::arguments().value(1) != QLatin1String("board"))
         return bench::runProbe(subject); // the bare window
 
