@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark table: runs the game's probe and the reference's probe side by side on
-// each platform and prints what they measured against the goals. It measures and prints;
-// a missed goal is reported, never an error.
+// each platform and prints what they measured against the goals: the wait for an answer,
+// the start, the memory, the clock's pace, and the largest board (its wait against the
+// level-1 wait, its start against the reference colouring the same grid of labels, the
+// memory after many boards against that after one). It measures and prints; a missed
+// goal is reported, never an error.
 //   bench_table [SECONDS]   (default 60; the xcb rows need Xvfb)
 
 #include "launch.h"
@@ -107,6 +110,34 @@ std::optional<Figures> runAlone(const Probe &probe, const QStringList &args, con
     QProcess process;
     launch(process, probe.program, args, platform, display);
     return collect(process, 60000, probe.name + QLatin1Char(' ') + args.join(QLatin1Char(' ')));
+}
+
+struct Fastest {
+    std::optional<double> game;
+    std::optional<double> reference; // in milliseconds; none unless every round gave a figure
+};
+
+// Runs each probe in the mode, one process at a time, alternating, and keeps the fastest of
+// the rounds: other work on the machine only ever adds to a start.
+Fastest fastestRuns(const Probe &game, const Probe &reference, const QString &mode, const char *key, int rounds,
+                    const QString &platform, const QString &gameDisplay, const QString &referenceDisplay)
+{
+    QList<double> gameRuns, referenceRuns;
+    for (int round = 0; round < rounds; ++round) {
+        for (int k = 0; k < 2; ++k) {
+            const bool gameTurn = (round + k) % 2 == 0;
+            const auto figures = runAlone(gameTurn ? game : reference, {mode}, platform,
+                                          gameTurn ? gameDisplay : referenceDisplay);
+            const double seconds = figures ? figures->value(QString::fromLatin1(key)) : 0;
+            if (seconds > 0)
+                (gameTurn ? gameRuns : referenceRuns) << seconds * 1000;
+        }
+    }
+    const auto fastest = [rounds](const QList<double> &runs) {
+        return runs.size() == rounds ? std::optional<double>(*std::min_element(runs.begin(), runs.end()))
+                                     : std::nullopt;
+    };
+    return {fastest(gameRuns), fastest(referenceRuns)};
 }
 
 struct Row {
@@ -239,45 +270,22 @@ int main(int argc, char *argv[])
                              || largeFigures->value(QStringLiteral("sum_row")) != 1))
             largestBoardsRight = false;
 
-        // The start: one process at a time, alternating.
-        QList<double> gameStarts, referenceStarts;
-        for (int round = 0; round < StartRounds; ++round) {
-            for (int k = 0; k < 2; ++k) {
-                const bool gameTurn = (round + k) % 2 == 0;
-                const auto figures = runAlone(gameTurn ? game : reference, {QStringLiteral("start")}, platform,
-                                              gameTurn ? gameDisplay : referenceDisplay);
-                if (figures)
-                    (gameTurn ? gameStarts : referenceStarts) << figures->value(QStringLiteral("shown_s")) * 1000;
-            }
-        }
-        // The start of a 12 × 12 board: one process at a time, alternating.
-        QList<double> gameBoards, referenceBoards;
-        for (int round = 0; round < BoardRounds; ++round) {
-            for (int k = 0; k < 2; ++k) {
-                const bool gameTurn = (round + k) % 2 == 0;
-                const auto figures = runAlone(gameTurn ? game : reference, {QStringLiteral("board")}, platform,
-                                              gameTurn ? gameDisplay : referenceDisplay);
-                if (figures && figures->value(QStringLiteral("board_s")) > 0)
-                    (gameTurn ? gameBoards : referenceBoards) << figures->value(QStringLiteral("board_s")) * 1000;
-            }
-        }
+        // The starts, of the window and of a 12 × 12 board.
+        const Fastest starts = fastestRuns(game, reference, QStringLiteral("start"), "shown_s", StartRounds, platform,
+                                           gameDisplay, referenceDisplay);
+        const Fastest boardStarts = fastestRuns(game, reference, QStringLiteral("board"), "board_s", BoardRounds,
+                                                platform, gameDisplay, referenceDisplay);
 
         // Many boards, played fast, one process.
         const auto manyBoards = runAlone(game, {QStringLiteral("boards"), QString::number(BoardsPlayed)}, platform,
                                          gameDisplay);
-
-        const auto fastestOf = [](const QList<double> &runs, int rounds) {
-            return runs.size() == rounds ? std::optional<double>(*std::min_element(runs.begin(), runs.end()))
-                                         : std::nullopt;
-        };
-        const auto fastest = [&](const QList<double> &starts) { return fastestOf(starts, StartRounds); };
 
         const double tickSeconds = double(seconds * TicksPerSecond) / TicksPerSecond;
         const QList<Row> rows{
             {QStringLiteral("Processor time while waiting %1 s for an answer").arg(seconds), platformName,
              value(gameFigures, "cpu_s"), value(referenceFigures, "cpu_s"), QStringLiteral("s"), 3, 1.1, {}},
             {QStringLiteral("Process start to window shown (fastest of %1)").arg(StartRounds), platformName,
-             fastest(gameStarts), fastest(referenceStarts), QStringLiteral("ms"), 0, 1.2, {}},
+             starts.game, starts.reference, QStringLiteral("ms"), 0, 1.2, {}},
             {QStringLiteral("Peak resident memory"), platformName, value(gameFigures, "rss_kb", 1.0 / 1024),
              value(referenceFigures, "rss_kb", 1.0 / 1024), QStringLiteral("MiB"), 1, 1.3, {}},
             {QStringLiteral("%1 ticks of `Timer1`").arg(seconds * TicksPerSecond), platformName,
@@ -288,8 +296,7 @@ int main(int argc, char *argv[])
              {}, QStringLiteral("level 1")},
             {QStringLiteral("Click on \"Starten\" to the first question of a 12 × 12 board (fastest of %1)")
                  .arg(BoardRounds),
-             platformName, fastestOf(gameBoards, BoardRounds), fastestOf(referenceBoards, BoardRounds),
-             QStringLiteral("ms"), 1, 1.5, {}},
+             platformName, boardStarts.game, boardStarts.reference, QStringLiteral("ms"), 1, 1.5, {}},
             {QStringLiteral("Peak resident memory after %1 level-6 12 × 12 boards").arg(BoardsPlayed), platformName,
              value(manyBoards, "rss_last_kb", 1.0 / 1024), value(manyBoards, "rss_first_kb", 1.0 / 1024),
              QStringLiteral("MiB"), 2, 1.0, {}, QStringLiteral("after 1")},
