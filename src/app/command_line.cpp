@@ -66,6 +66,7 @@ CommandLine readCommandLine(const QStringList &arguments)
                                      QStringLiteral("Zeigt die Version an und endet."));
     parser.addOptions({help, version});
     addAidOptions(parser);
+    addRecordOptions(parser);
 
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
@@ -81,7 +82,10 @@ CommandLine readCommandLine(const QStringList &arguments)
     const AidOptions aids = readAidOptions(parser);
     if (!aids.error.isEmpty())
         return refuse(aids.error);
-    return {.aids = aids};
+    const RecordOptions record = readRecordOptions(parser);
+    if (!record.error.isEmpty())
+        return refuse(record.error);
+    return {.aids = aids, .record = record};
 }
 
 void printCommandLineText(const CommandLine &commandLine)

@@ -4,6 +4,7 @@
 // to end with at once. Every option is declared in readCommandLine, in one place.
 
 #include "aid_options.h"
+#include "record_options.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@ struct CommandLine {
     QString text{};
     // The aids the window starts with.
     AidOptions aids{};
+    // Where the game is recorded, or the report to print instead of a game.
+    RecordOptions record{};
 };
 
 // Reads the arguments as the application holds them, the program's name first. Needs the
