@@ -7,6 +7,7 @@
 // the whole screen.
 //   mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] OUT.png [LEVEL [SEED [ANSWERS]]]
 
+#include "autoplay.h"
 #include "command_line.h"
 #include "game/tables.h"
 #include "mosaikaf.h"
@@ -18,31 +19,12 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
-#include <numeric>
-
 namespace {
 
 // A score well inside the level, so that no level message stands in the window.
 std::uint16_t scoreInside(int level)
 {
     return static_cast<std::uint16_t>((level > 1 ? game::Schwellen[level - 2] : 0) + 10);
-}
-
-// The open question's colour share, fully reduced, typed into the entries and checked.
-void answerRight(TMosaikaF &w)
-{
-    const int count = w.stand.Anzahl[w.stand.gefragterIndex()];
-    const int cells = w.stand.Zeilen * w.stand.Spalten;
-    const int g = count > 0 ? std::gcd(count, cells) : 1;
-    w.ZaehlerE->setText(QString::number(count / g));
-    w.NennerE->setText(QString::number(cells / g));
-    w.CheckPClick();
-}
-
-bool questionOpen(const TMosaikaF &w)
-{
-    return !w.HintP->isHidden() && !w.CheckP->isHidden() && w.CheckP->isEnabled()
-        && !w.stand.Beantwortet && w.stand.AnzeigePunkte == w.stand.Punkte;
 }
 
 } // namespace
@@ -117,12 +99,12 @@ int main(int argc, char *argv[])
     int given = 0;
     QTimer player;
     QObject::connect(&player, &QTimer::timeout, &w, [&] {
-        if (!w.HymneP->isHidden() || (questionOpen(w) && given == answers && !victory)) {
+        if (!w.HymneP->isHidden() || (autoplay::questionOpen(w) && given == answers && !victory)) {
             player.stop();
             save();
-        } else if (questionOpen(w)) {
+        } else if (autoplay::questionOpen(w)) {
             ++given;
-            answerRight(w);
+            autoplay::answerRight(w);
         } else if (w.WeiterP->isEnabled()) {
             w.WeiterBClick();
         } else if (w.StartP->isEnabled() && w.stand.Niveau == game::HighestLevel) {

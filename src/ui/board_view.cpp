@@ -42,9 +42,12 @@ void TMosaikaF::RundeSpielen()
 
 void TMosaikaF::FeldAufbauen()
 {
-    for (ui::Label *cell : Chips) {
-        ui::setColour(cell, ui::Black);
-        cell->hide();
+    // The cells of the new board get their colour below: only the others are cleared, so
+    // that no cell is recoloured twice (each change of colour is a palette change).
+    const int total = stand.Zeilen * stand.Spalten;
+    for (int k = total; k < CellCount; ++k) {
+        ui::setColour(Chips[k], ui::Black);
+        Chips[k]->hide();
     }
 
     const game::Geometry geo = game::FeldGeometrie(stand.Zeilen, stand.Spalten);

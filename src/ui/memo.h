@@ -35,6 +35,7 @@ protected:
 
 private:
     void fitLines();
+    int lineHeight() const; // in percent of single spacing
     void setLineHeight(int percent);
 
     bool releaseEndsDoubleClick_ = false;

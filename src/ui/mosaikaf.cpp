@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFont>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -17,25 +16,11 @@ namespace {
 
 const QPoint WindowPosition(6, 7);
 
-// The layout names Windows faces; these are their nearest Linux counterparts.
-void registerFontSubstitutes()
-{
-    static const bool done = [] {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-        QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("DejaVu Sans"));
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
 } // namespace
 
 TMosaikaF::TMosaikaF(QWidget *parent)
     : QWidget(parent)
 {
-    registerFontSubstitutes();
     // Before any component exists: assistive tools keep the first view they get of one.
     ui::installLabelAccessibility();
     setObjectName(QStringLiteral("MosaikaF"));
