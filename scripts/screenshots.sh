@@ -15,7 +15,9 @@ shot=build/mosaika_screenshot
 "$shot" docs/sum_row.png 6 1 2
 "$shot" docs/victory.png 7 1
 "$shot" --muster docs/muster.png 6 1 2
-"$shot" --zoom 2 docs/zoom2.png 3 1 2
+# A zoom larger than the screen would be cut down to fit: a 4K screen takes factor 2.
+QT_QPA_PLATFORM=offscreen:configfile=tools/offscreen-3840x2160.json \
+  "$shot" --zoom 2 docs/zoom2.png 3 1 2
 QT_QPA_PLATFORM=offscreen:configfile=tools/offscreen-1920x1080.json \
   "$shot" --vollbild docs/vollbild.png 3 1 2
 "$shot" --ziffernblock docs/ziffernblock.png 3 1 2

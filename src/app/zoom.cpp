@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 
 #include <algorithm>
@@ -16,8 +17,16 @@ namespace {
 
 const char *const ScaleFactorVariable = "QT_SCALE_FACTOR";
 
-// The factor at which the window fills the primary screen, measured before any zoom of ours.
-double measureFill(const AidOptions &options, int argc, char **argv)
+// The primary screen's size, and the part of it left to windows (without panels and task
+// bars), in the units a window is laid out in, before any zoom of ours; and the window's
+// size, which counts the number pad where a touch screen will show it.
+struct ScreenSizes {
+    QSizeF whole;
+    QSizeF available;
+    QSizeF window;
+};
+
+ScreenSizes measureScreen(const AidOptions &options, int argc, char **argv)
 {
     qunsetenv(ScaleFactorVariable);
     // The application object may take its own options out of the arguments: it gets a copy.
@@ -28,7 +37,14 @@ double measureFill(const AidOptions &options, int argc, char **argv)
     const QSizeF window = TMosaikaF::outerSizeFor(numberPadWanted(options));
     // Without a screen there is nothing to fill: the window stays as designed.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return fillFactor(screen ? QSizeF(screen->geometry().size()) : window, window);
+    if (!screen)
+        return {window, window, window};
+    return {screen->geometry().size(), screen->availableGeometry().size(), window};
+}
+
+QString german(double number)
+{
+    return QLocale(QLocale::German).toString(number, 'g', 3);
 }
 
 // Keeps the layout in the middle of a window larger than designed: its components move
@@ -61,6 +77,18 @@ private:
     QPoint offset_;
 };
 
+// Moves a window that reaches beyond the screen's available area back into it, as far as it
+// fits: a zoomed window at the layout's place may overhang the bottom by a few pixels.
+void keepOnScreen(QWidget &window)
+{
+    const QRect room = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const QPoint inside(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())),
+                        std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    if (inside != frame.topLeft())
+        window.move(inside);
+}
+
 } // namespace
 
 double fillFactor(QSizeF screen, QSizeF window)
@@ -68,25 +96,36 @@ double fillFactor(QSizeF screen, QSizeF window)
     return std::min(screen.width() / window.width(), screen.height() / window.height());
 }
 
+double fittingFactor(double asked, QSizeF available, QSizeF window)
+{
+    return std::min(asked, fillFactor(available, window));
+}
+
 void prepareZoom(const AidOptions &options, int argc, char **argv)
 {
     double factor = 0;
-    if (options.vollbild)
-        factor = measureFill(options, argc, argv);
-    else if (options.zoom)
-        factor = *options.zoom;
+    if (options.vollbild) {
+        const ScreenSizes sizes = measureScreen(options, argc, argv);
+        factor = fillFactor(sizes.whole, sizes.window);
+    } else if (options.zoom) {
+        const ScreenSizes sizes = measureScreen(options, argc, argv);
+        factor = fittingFactor(*options.zoom, sizes.available, sizes.window);
+        if (factor < *options.zoom)
+            qWarning("%s", qPrintable(QStringLiteral(
+                                          "Mit dem Zoom-Faktor %1 wäre das Fenster größer als "
+                                          "der Bildschirm; es erscheint mit dem Faktor %2, dem "
+                                          "größten, der passt.")
+                                          .arg(german(*options.zoom), german(factor))));
+    }
     if (factor > 0)
         qputenv(ScaleFactorVariable, QByteArray::number(factor, 'g', 17));
 }
 
 void showWindow(TMosaikaF &window, const AidOptions &options)
 {
-    if (!options.vollbild) {
+    if (!options.vollbild && !options.kiosk) {
         window.show();
-        const QSize room = window.screen()->availableGeometry().size();
-        if (options.zoom && room.expandedTo(window.outerSize()) != room)
-            qWarning("Mit diesem Zoom-Faktor ist das Fenster größer als der Bildschirm; "
-                     "--vollbild wählt den größten Faktor, der passt.");
+        keepOnScreen(window);
         return;
     }
     new Centring(&window);

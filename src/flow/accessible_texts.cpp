@@ -13,19 +13,10 @@ using K = AccessibleKind;
 
 std::vector<AccessibleText> makeTexts()
 {
-    const QString start = QStringLiteral("Starten (neues Spielfeld)");
-    const QString startWhat = QStringLiteral("Beginnt ein neues Spielfeld mit neuen Fragen.");
-    const QString next = QStringLiteral("Weiter (gleiches Spielfeld)");
-    const QString nextWhat = QStringLiteral("Stellt die nächste Frage zum gleichen Spielfeld.");
-    const QString check = QStringLiteral("Lösung prüfen");
-    const QString checkWhat =
-        QStringLiteral("Prüft deinen Bruch. Danach steht hier die richtige Lösung.");
-    const QString title = QStringLiteral("Mosaika");
-    const QString titleWhat = QStringLiteral("Ein Klick zeigt die Widmung.");
     const QString bar = QStringLiteral("Bruchstrich");
     return {
         // The board.
-        {"SpielfeldP", QStringLiteral("Spielfeld"), {}, K::Group},
+        {"SpielfeldP", {}, {}, K::Unpresented}, // the board's frame
         {"SpielP", QStringLiteral("Spielfeld"),
          QStringLiteral("Die farbigen Quadrate. Jedes Quadrat nennt seine Farbe, seine Zeile und "
                         "seine Spalte. Ein Klick zeigt oder verbirgt die Anleitung."),
@@ -44,10 +35,12 @@ std::vector<AccessibleText> makeTexts()
         {"GleichP", QStringLiteral("Gleichheitszeichen"), {}, K::Group},
         {"GleichL", QStringLiteral("Gleichheitszeichen"),
          QStringLiteral("Es hat die Farbe, nach der gefragt ist.")},
-        {"CheckP", check, checkWhat, K::Button},
-        {"Check1L", QStringLiteral("Lösung")},
-        {"Check2L", QStringLiteral("prüfen")},
-        {"CheckB", check, checkWhat},
+        // The check field, drawn over its button, and its two lines.
+        {"CheckP", {}, {}, K::Unpresented},
+        {"Check1L", {}, {}, K::Unpresented},
+        {"Check2L", {}, {}, K::Unpresented},
+        {"CheckB", QStringLiteral("Lösung prüfen"),
+         QStringLiteral("Prüft deinen Bruch. Danach steht hier die richtige Lösung.")},
         {"ErgebnisP", QStringLiteral("Ergebnis"),
          QStringLiteral("Die richtige Lösung als gekürzter Bruch."), K::Group},
         {"ZaehlerL", QStringLiteral("Zähler der Lösung"), {}, K::Text, true},
@@ -58,16 +51,21 @@ std::vector<AccessibleText> makeTexts()
         {"PunkteP", QStringLiteral("Punktestand"), {}, K::Group},
         {"PunkteTitelL", QStringLiteral("Punkte:")},
         {"PunkteL", QStringLiteral("Punkte"),
-         QStringLiteral("Richtige Antworten bringen Punkte, falsche kosten ein Fünftel."), K::Text,
+         QStringLiteral("Richtige Antworten bringen Punkte. Nach einer falschen bleiben vier "
+                        "Fünftel der Punkte, abgerundet."),
+         K::Text,
          true},
         {"MeldungL", {}, QStringLiteral("Das Niveau, das dein Punktestand erreicht hat."), K::Text,
          true},
 
         // Starting, continuing, ending.
-        {"StartP", start, startWhat, K::Button},
-        {"StartB", start, startWhat},
-        {"WeiterP", next, nextWhat, K::Button},
-        {"WeiterB", next, nextWhat},
+        // The panels are drawn over the buttons that take the focus.
+        {"StartP", {}, {}, K::Unpresented},
+        {"StartB", QStringLiteral("Starten (neues Spielfeld)"),
+         QStringLiteral("Beginnt ein neues Spielfeld mit neuen Fragen.")},
+        {"WeiterP", {}, {}, K::Unpresented},
+        {"WeiterB", QStringLiteral("Weiter (gleiches Spielfeld)"),
+         QStringLiteral("Stellt die nächste Frage zum gleichen Spielfeld.")},
         {"EndeP", QStringLiteral("Programm-Ende"), QStringLiteral("Beendet das Spiel."), K::Button},
         {"HintP", QStringLiteral("Hinweis"), {}, K::Group},
         {"HintL", QStringLiteral("Hinweis"), {}, K::Text, true},
@@ -75,8 +73,9 @@ std::vector<AccessibleText> makeTexts()
         // Below the board and across the top.
         {"SummenP", QStringLiteral("Summe"),
          QStringLiteral("Die Anteile, die du auf diesem Spielfeld schon gefunden hast."), K::Group},
-        {"TitelP", title, titleWhat, K::Button},
-        {"TitelL", title, titleWhat, K::Button},
+        {"TitelP", QStringLiteral("Mosaika"), QStringLiteral("Ein Klick zeigt die Widmung."),
+         K::Button},
+        {"TitelL", {}, {}, K::Unpresented}, // the title's lettering
         {"BruchstrichGelbL", bar},
         {"BruchstrichHGruenL", bar},
         {"BruchstrichHRotL", bar},
@@ -128,6 +127,19 @@ QString Zellname(std::optional<std::uint8_t> colour, int row, int column)
 {
     const QString place = QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column);
     return colour ? game::Farbname(*colour) + QStringLiteral(", ") + place : place;
+}
+
+QString SpielfeldTasten()
+{
+    return QStringLiteral("Die farbigen Quadrate in Zeilen und Spalten. Die Pfeiltasten gehen von "
+                          "Quadrat zu Quadrat, Pos1 und Ende an den Anfang und das Ende der "
+                          "Zeile, Bild auf und Bild ab nach oben und unten in der Spalte, Strg+Pos1 "
+                          "und Strg+Ende zum ersten und letzten Quadrat.");
+}
+
+QString AntwortUnveraendert()
+{
+    return QStringLiteral("Ändere zuerst deine Antwort, dann prüfe ich sie wieder.");
 }
 
 QString Summenname(const std::vector<SumTerm> &terms, bool whole)

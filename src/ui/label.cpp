@@ -2,6 +2,7 @@
 #include "label.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace ui {
@@ -47,14 +48,19 @@ void Label::setBackdrop(Backdrop backdrop)
     update();
 }
 
-void Label::paintEvent(QPaintEvent *)
+void Label::paintEvent(QPaintEvent *event)
 {
+    // Only the part that changed is painted: a caret blinking in an entry over a panel, or
+    // a label that blinks, repaints a few pixels, not the whole panel with its bevel.
+    const QRect dirty = event->rect();
     QPainter painter(this);
     const QPalette &pal = palette();
-    painter.fillRect(rect(), pal.color(QPalette::Active, QPalette::Window));
+    painter.fillRect(dirty, pal.color(QPalette::Active, QPalette::Window));
 
     QRect inner = rect();
-    if (bevel_ == Bevel::Raised) {
+    if (bevel_ == Bevel::Raised)
+        inner.adjust(1, 1, -1, -1);
+    if (bevel_ == Bevel::Raised && !inner.contains(dirty)) {
         const QRect r = rect();
         painter.setPen(BevelLight);
         painter.drawLine(r.topLeft(), r.topRight());
@@ -62,19 +68,19 @@ void Label::paintEvent(QPaintEvent *)
         painter.setPen(BevelShadow);
         painter.drawLine(r.bottomLeft(), r.bottomRight());
         painter.drawLine(r.topRight(), r.bottomRight());
-        inner.adjust(1, 1, -1, -1);
     }
 
+    std::optional<QColor> textColour;
     if (backdrop_) {
         painter.save();
-        backdrop_(painter, inner);
+        textColour = backdrop_(painter, inner);
         painter.restore();
     }
 
     if (!text_.isEmpty()) {
         painter.setClipRect(inner);
         painter.setFont(font());
-        painter.setPen(pal.color(QPalette::Active, QPalette::WindowText));
+        painter.setPen(textColour.value_or(pal.color(QPalette::Active, QPalette::WindowText)));
         painter.drawText(inner, static_cast<int>(alignment_), text_);
     }
 }

@@ -6,9 +6,11 @@
 // disabled panel shows exactly the colour the game gave it. A click on it lands here and
 // goes no further; a double click is one click.
 
+#include <QColor>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -32,8 +34,10 @@ public:
     Bevel bevel() const { return bevel_; }
     void setBevel(Bevel bevel);
 
-    // Painted over the background and under the text: how the aids mark a component.
-    using Backdrop = std::function<void(QPainter &painter, const QRect &inner)>;
+    // Painted over the background and under the text: how the aids mark a component. It
+    // may give the text another colour than the font's, to keep it readable over what it
+    // painted.
+    using Backdrop = std::function<std::optional<QColor>(QPainter &painter, const QRect &inner)>;
     void setBackdrop(Backdrop backdrop);
 
 signals:

@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QScroller>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -50,18 +51,24 @@ void Memo::setLinesBrokenByHand(bool byHand)
 void Memo::resizeEvent(QResizeEvent *event)
 {
     QTextEdit::resizeEvent(event);
-    fitLines();
+    if (event->size() != event->oldSize())
+        fitLines();
 }
 
 void Memo::fitLines()
 {
     if (!linesByHand_)
         return;
+    QTextDocument *doc = document();
+    // Until the memo's first resize event (when it is first shown) its text has no width
+    // and is not laid out; it is fitted then, at its own size, not at a default one.
+    if (doc->pageSize().isNull())
+        return;
     setLineHeight(100);
     if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
         return; // the reader scrolls instead
-    QTextDocument *doc = document();
-    doc->setTextWidth(viewport()->width());
+    if (doc->textWidth() != viewport()->width())
+        doc->setTextWidth(viewport()->width());
     const qreal margins = 2 * doc->documentMargin();
     const qreal needed = doc->size().height() - margins;
     const qreal room = viewport()->height() - margins;
@@ -69,8 +76,17 @@ void Memo::fitLines()
         setLineHeight(static_cast<int>(std::floor(100 * room / needed)));
 }
 
+int Memo::lineHeight() const
+{
+    const QTextBlockFormat format = document()->firstBlock().blockFormat();
+    return format.lineHeightType() == QTextBlockFormat::ProportionalHeight ? qRound(format.lineHeight()) : 100;
+}
+
 void Memo::setLineHeight(int percent)
 {
+    // Every change of a block format lays the whole text out anew.
+    if (lineHeight() == percent)
+        return;
     const bool undo = document()->isUndoRedoEnabled();
     document()->setUndoRedoEnabled(false); // layout, not an edit the reader could undo
     QTextCursor all(document());

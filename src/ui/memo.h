@@ -37,6 +37,7 @@ protected:
 
 private:
     void fitLines();
+    int lineHeight() const; // in percent of single spacing
     void setLineHeight(int percent);
 
     bool releaseEndsDoubleClick_ = false;

@@ -8,10 +8,10 @@
 #include "number_pad.h"
 #include "pad/pad_keys.h"
 #include "touch_input.h"
+#include "kiosk.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFont>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -19,25 +19,11 @@ namespace {
 
 const QPoint WindowPosition(6, 7);
 
-// The layout names Windows faces; these are their nearest Linux counterparts.
-void registerFontSubstitutes()
-{
-    static const bool done = [] {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-        QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("DejaVu Sans"));
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
 } // namespace
 
 TMosaikaF::TMosaikaF(QWidget *parent)
     : QWidget(parent)
 {
-    registerFontSubstitutes();
     // Before any component exists: assistive tools keep the first view they get of one.
     ui::installLabelAccessibility();
     setObjectName(QStringLiteral("MosaikaF"));
@@ -76,11 +62,13 @@ void TMosaikaF::connectHandlers()
     connect(StartP, &ui::Label::clicked, this, &TMosaikaF::StartBClick);
     connect(WeiterB, &QPushButton::clicked, this, &TMosaikaF::WeiterBClick);
     connect(WeiterP, &ui::Label::clicked, this, &TMosaikaF::WeiterBClick);
-    connect(CheckB, &QPushButton::clicked, this, &TMosaikaF::CheckPClick);
+    connect(CheckB, &QPushButton::clicked, this, &TMosaikaF::CheckBClick);
     connect(CheckP, &ui::Label::clicked, this, &TMosaikaF::CheckPClick);
     connect(EndeP, &ui::Label::clicked, this, &TMosaikaF::EndePClick);
     connect(ZaehlerE, &QLineEdit::textChanged, this, &TMosaikaF::ZaehlerEChange);
     connect(NennerE, &QLineEdit::textChanged, this, &TMosaikaF::ZaehlerEChange);
+    connect(ZaehlerE, &QLineEdit::textEdited, this, &TMosaikaF::typed);
+    connect(NennerE, &QLineEdit::textEdited, this, &TMosaikaF::typed);
     connect(SpielP, &ui::Label::clicked, this, &TMosaikaF::DokuMClick);
     connect(DokuM, &ui::Memo::clicked, this, &TMosaikaF::DokuMClick);
     connect(TitelP, &ui::Label::clicked, this, &TMosaikaF::TitelPClick);
@@ -96,6 +84,13 @@ TMosaikaF::~TMosaikaF()
 {
     // The children die after this object; their focus changes must not reach it.
     disconnect(focusWatch_);
+}
+
+void TMosaikaF::setClassroom(const ui::Classroom &classroom)
+{
+    classroom_ = classroom;
+    if (classroom.kiosk)
+        new ui::Kiosk(*this);
 }
 
 ui::Label *TMosaikaF::label(const char *name) const
@@ -172,6 +167,8 @@ void TMosaikaF::pressEnter()
             return;
         }
     }
+    if (checkWaitsForChange())
+        CheckBClick();
 }
 
 QSize TMosaikaF::outerSizeFor(bool numberPad)

@@ -3,6 +3,7 @@
 // The game's one window. It holds the components and the game state, and runs the game's
 // handlers; rules, tables and texts come from the game and flow units.
 
+#include "classroom.h"
 #include "components.h"
 #include "flow/check_gate.h"
 #include "flow/finished_question.h"
@@ -54,6 +55,10 @@ public:
     // window is first shown.
     void showNumberPad();
 
+    // What the teacher set up: before the window is first shown.
+    void setClassroom(const ui::Classroom &classroom);
+    const ui::Classroom &classroom() const { return classroom_; }
+
     // True once the first-activation set-up has run.
     bool aktiviert() const { return aktiviert_; }
 
@@ -68,6 +73,7 @@ public:
     void StartBClick();
     void WeiterBClick();
     void CheckPClick();
+    void CheckBClick();
     void EndePClick();
     void ZaehlerEChange();
     void DokuMClick();
@@ -118,11 +124,14 @@ private:
     void Plus2Zeigen(bool shown) override;
     void NiveauMelden(bool gained);
     void NiveauBestimmen();
+    void startScore();
+    void typed();
     void Blinken(ui::Label *label);
     void Leerlauf();
     void setPanelActive(ui::Label *panel, bool active);
     ui::Label *label(const char *name) const;
     void judgeAnswer();
+    bool checkWaitsForChange() const;
     std::uint16_t readOrReplace(QLineEdit *entry, std::uint16_t fallback);
 
     // What an open question has seen so far, for questionFinished (question_end.cpp).
@@ -134,8 +143,10 @@ private:
     QWidget *focusHome() const;
     void focusHomeOrNowhere();
     void settleFocus();
+    void placeFocus(char mode);
     void onFocusChanged(QWidget *old, QWidget *now);
 
+    ui::Classroom classroom_;
     QHash<QString, QWidget *> byName_;
     flow::CheckGate checks_;
     QLineEdit *lastEntry_ = nullptr;
