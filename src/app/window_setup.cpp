@@ -2,6 +2,7 @@
 #include "window_setup.h"
 
 #include "aids.h"
+#include "board_reader.h"
 #include "mosaikaf.h"
 #include "patterns_view.h"
 
