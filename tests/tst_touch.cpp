@@ -3,6 +3,7 @@
 // the keyboard lighting the pad. The same test runs on offscreen and under Xvfb.
 
 #include "aid_options.h"
+#include "window_setup.h"
 #include "player.h"
 #include "touch_input.h"
 

@@ -4,6 +4,7 @@
 // and the pad stand together in the middle, and a board is played by touch alone.
 
 #include "player.h"
+#include "window_setup.h"
 #include "zoom.h"
 
 #include <QScreen>

@@ -1,12 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aid_options.h"
 
-#include "aids.h"
-#include "board_reader.h"
-#include "mosaikaf.h"
-#include "patterns_view.h"
 #include "settings.h"
-#include "touch_input.h"
 
 namespace app {
 
@@ -26,21 +21,6 @@ AidOptions aidOptions(const Settings &settings)
     if (options.vollbild)
         options.zoom.reset();
     return options;
-}
-
-bool numberPadWanted(const AidOptions &options)
-{
-    return options.ziffernblock || ui::touchScreenPresent();
-}
-
-void applyAids(TMosaikaF &window, const AidOptions &options)
-{
-    window.aids->patterns().setEnabled(options.muster);
-    window.aids->reader().setAsked(options.vorlesen);
-    if (numberPadWanted(options))
-        window.showNumberPad();
-    if (options.ohneMauszeiger)
-        ui::hideMousePointer();
 }
 
 } // namespace app

@@ -5,8 +5,6 @@
 
 #include <optional>
 
-class TMosaikaF;
-
 namespace app {
 
 class Settings;
@@ -22,12 +20,5 @@ struct AidOptions {
 };
 
 AidOptions aidOptions(const Settings &settings);
-
-// Whether the window shows the number pad: when asked for, or when a touch screen is
-// connected. Needs the application object.
-bool numberPadWanted(const AidOptions &options);
-
-// Gives the window the aids that the options ask for; before it is shown.
-void applyAids(TMosaikaF &window, const AidOptions &options);
 
 } // namespace app

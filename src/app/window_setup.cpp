@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_setup.h"
 
-#include "aid_options.h"
+#include "aids.h"
+#include "board_reader.h"
 #include "mosaikaf.h"
+#include "patterns_view.h"
+#include "touch_input.h"
 
 namespace app {
 
@@ -24,6 +27,21 @@ void setUpWindow(TMosaikaF &window, const Settings &settings)
 {
     window.setClassroom(classroomOf(settings));
     applyAids(window, aidOptions(settings));
+}
+
+bool numberPadWanted(const AidOptions &options)
+{
+    return options.ziffernblock || ui::touchScreenPresent();
+}
+
+void applyAids(TMosaikaF &window, const AidOptions &options)
+{
+    window.aids->patterns().setEnabled(options.muster);
+    window.aids->reader().setAsked(options.vorlesen);
+    if (numberPadWanted(options))
+        window.showNumberPad();
+    if (options.ohneMauszeiger)
+        ui::hideMousePointer();
 }
 
 } // namespace app

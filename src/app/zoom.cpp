@@ -2,6 +2,7 @@
 #include "zoom.h"
 
 #include "mosaikaf.h"
+#include "window_setup.h"
 
 #include <QEvent>
 #include <QGuiApplication>
