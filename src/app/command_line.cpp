@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
+#include "record_commands.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QHash>
@@ -85,6 +87,10 @@ CommandLine readCommandLine(const QStringList &arguments)
     const RecordOptions record = readRecordOptions(parser);
     if (!record.error.isEmpty())
         return refuse(record.error);
+    if (!record.auswertung.isEmpty()) {
+        const Printout report = reportOn(record.auswertung, record.html);
+        return {.exitCode = report.exitCode, .text = report.text};
+    }
     return {.aids = aids, .record = record};
 }
 

@@ -14,15 +14,15 @@
 namespace app {
 
 struct CommandLine {
-    // Set when the program ends without a window: 0 after help or version, 1 after a wrong
-    // command line.
+    // Set when the program ends without a window: 0 after help, version or a report, 1 after
+    // a wrong command line or a report that cannot be made.
     std::optional<int> exitCode{};
-    // What to print before ending: help or version for standard output, an error for
-    // standard error.
+    // What to print before ending: help, version or a report for standard output, an error
+    // for standard error.
     QString text{};
     // The aids the window starts with.
     AidOptions aids{};
-    // Where the game is recorded, or the report to print instead of a game.
+    // Where the game is recorded.
     RecordOptions record{};
 };
 

@@ -17,37 +17,32 @@ namespace app {
 
 namespace {
 
-void print(std::FILE *stream, const QString &text)
+QString withProgram(const QString &text)
 {
-    std::fputs(qPrintable(text + QLatin1Char('\n')), stream);
-    std::fflush(stream);
+    return QStringLiteral("%1: %2").arg(QCoreApplication::applicationName(), text);
 }
 
 void printError(const QString &text)
 {
-    print(stderr, QStringLiteral("%1: %2").arg(QCoreApplication::applicationName(), text));
+    std::fputs(qPrintable(withProgram(text) + QLatin1Char('\n')), stderr);
+    std::fflush(stderr);
 }
 
 } // namespace
 
-int printReport(const RecordOptions &options)
+Printout reportOn(const QString &folder, const QString &html)
 {
-    if (!QFileInfo(options.auswertung).isDir()) {
-        printError(QStringLiteral("Der Ordner „%1“ existiert nicht.").arg(options.auswertung));
-        return 1;
-    }
-    const record::Report report = record::readReport(options.auswertung);
-    print(stdout, record::reportText(report));
-    if (options.html.isEmpty())
-        return 0;
-    QSaveFile page(options.html);
+    if (!QFileInfo(folder).isDir())
+        return {1, withProgram(QStringLiteral("Der Ordner „%1“ existiert nicht.").arg(folder))};
+    const record::Report report = record::readReport(folder);
+    const QString text = record::reportText(report);
+    if (html.isEmpty())
+        return {0, text};
+    QSaveFile page(html);
     if (!page.open(QIODevice::WriteOnly)
-        || page.write(record::reportHtml(report, QDateTime::currentDateTime()).toUtf8()) < 0 || !page.commit()) {
-        printError(QStringLiteral("Die Seite „%1“ kann nicht geschrieben werden.").arg(options.html));
-        return 1;
-    }
-    print(stdout, QStringLiteral("\nDie Auswertung steht als Seite in „%1“.").arg(options.html));
-    return 0;
+        || page.write(record::reportHtml(report, QDateTime::currentDateTime()).toUtf8()) < 0 || !page.commit())
+        return {1, withProgram(QStringLiteral("Die Seite „%1“ kann nicht geschrieben werden.").arg(html))};
+    return {0, text + QStringLiteral("\n\nDie Auswertung steht als Seite in „%1“.").arg(html)};
 }
 
 void startRecord(TMosaikaF &window, const QString &folder)
