@@ -2,16 +2,16 @@
 // Grabs the window to a PNG, as a player sees it: at the start; or on a board of the given
 // level, from a fixed seed, after the first ANSWERS questions were answered right (the next
 // question open), the score set to one inside the level; or, for level 7, the victory, won
-// by playing a level-6 board right from one point below the last threshold. The aids'
-// options work as in the game; with --vollbild the picture is the whole screen.
+// by playing a level-6 board right from one point below the last threshold. The settings'
+// options work as in the game, without the settings files; with --vollbild the picture is
+// the whole screen.
 //   mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] OUT.png [LEVEL [SEED [ANSWERS]]]
 
-#include "aid_options.h"
-#include "aids.h"
+#include "command_line.h"
 #include "game/tables.h"
 #include "mosaikaf.h"
-#include "patterns_view.h"
 #include "program.h"
+#include "window_setup.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -49,21 +49,24 @@ bool questionOpen(const TMosaikaF &w)
 
 int main(int argc, char *argv[])
 {
-    app::AidOptions aids;
+    app::Settings settings;
     QStringList rest;
     {
         // The zoom must be known before the window's application is built.
         QCoreApplication reader(argc, argv);
         QCommandLineParser parser;
-        app::addAidOptions(parser);
+        app::addSettingOptions(parser);
         parser.process(reader);
-        aids = app::readAidOptions(parser);
+        app::OptionValues values;
+        QString error;
+        if (!app::readSettingOptions(parser, values, error)) {
+            qWarning("%s", qPrintable(error));
+            return 2;
+        }
+        settings = app::loadSettings({}, values);
         rest = parser.positionalArguments();
     }
-    if (!aids.error.isEmpty()) {
-        qWarning("%s", qPrintable(aids.error));
-        return 2;
-    }
+    const app::AidOptions aids = app::aidOptions(settings);
     if (rest.isEmpty()) {
         qWarning("usage: mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] OUT.png "
                  "[LEVEL [SEED [ANSWERS]]]");
@@ -82,15 +85,20 @@ int main(int argc, char *argv[])
     }
 
     TMosaikaF w;
-    w.aids->patterns().setEnabled(aids.muster);
+    app::setUpWindow(w, settings);
     app::showWindow(w, aids);
     QCoreApplication::processEvents(); // the first activation
 
     int status = 0;
+    // Ends the game as "Programm-Ende" does; a locked window stays, so the loop is ended too.
+    const auto end = [&] {
+        w.EndePClick();
+        QCoreApplication::exit(0);
+    };
     const auto save = [&] {
         if (!w.grab().save(out))
             status = 1;
-        w.EndePClick();
+        end();
     };
     if (level == 0) {
         save();
@@ -123,7 +131,7 @@ int main(int argc, char *argv[])
             qWarning("the board ended after %d answers", given);
             status = 1;
             player.stop();
-            w.EndePClick();
+            end();
         }
     });
     QTimer::singleShot(0, &w, [&] {

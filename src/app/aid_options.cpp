@@ -1,70 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aid_options.h"
 
-#include "patterns_view.h"
-
-#include <QCommandLineParser>
-#include <QLocale>
+#include "settings.h"
 
 namespace app {
 
-namespace {
-
-const QString Muster = QStringLiteral("muster");
-const QString Zoom = QStringLiteral("zoom");
-const QString Vollbild = QStringLiteral("vollbild");
-
-// A factor as a teacher writes it: "2", "1.5" or "1,5".
-std::optional<double> readFactor(QString text)
-{
-    bool ok = false;
-    const double factor = text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok || factor < SmallestZoom || factor > LargestZoom)
-        return std::nullopt;
-    return factor;
-}
-
-QString german(double number)
-{
-    return QLocale(QLocale::German).toString(number);
-}
-
-} // namespace
-
-void addAidOptions(QCommandLineParser &parser)
-{
-    parser.addOption({Muster,
-                      QStringLiteral("Muster auf den Farben, für farbenblinde Kinder. Die Taste %1 "
-                                     "schaltet sie jederzeit ein und aus.")
-                          .arg(QLatin1String(ui::PatternKeyName))});
-    parser.addOption({Zoom,
-                      QStringLiteral("Vergrößert das ganze Fenster um den Faktor (%1 bis %2), "
-                                     "zum Beispiel 2 oder 1,5 für den Beamer.")
-                          .arg(german(SmallestZoom))
-                          .arg(german(LargestZoom)),
-                      QStringLiteral("Faktor")});
-    parser.addOption({Vollbild,
-                      QStringLiteral("Füllt den ganzen Bildschirm, so groß es in gleichen "
-                                     "Verhältnissen geht.")});
-}
-
-AidOptions readAidOptions(const QCommandLineParser &parser)
+AidOptions aidOptions(const Settings &settings)
 {
     AidOptions options;
-    options.muster = parser.isSet(Muster);
-    options.vollbild = parser.isSet(Vollbild);
-    if (parser.isSet(Zoom)) {
-        options.zoom = readFactor(parser.value(Zoom));
-        if (!options.zoom)
-            options.error = QStringLiteral("Der Zoom-Faktor muss eine Zahl von %1 bis %2 sein, "
-                                           "nicht \"%3\".")
-                                .arg(german(SmallestZoom))
-                                .arg(german(LargestZoom))
-                                .arg(parser.value(Zoom));
-    }
-    if (options.zoom && options.vollbild)
-        options.error = QStringLiteral("--zoom und --vollbild gehen nicht zusammen: "
-                                       "--vollbild wählt den Faktor selbst.");
+    options.muster = settings.value(keys::Muster).toBool();
+    options.kiosk = settings.value(keys::Kiosk).toBool();
+    if (settings.isSet(keys::Zoom))
+        options.zoom = settings.value(keys::Zoom).toDouble();
+    // The locked window fills the screen: at the factor asked for, or at the one that fits.
+    options.vollbild = settings.value(keys::Vollbild).toBool() || (options.kiosk && !options.zoom);
+    // Two fixed keys may still ask for both; the full screen chooses its factor.
+    if (options.vollbild)
+        options.zoom.reset();
     return options;
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
-#include "record_commands.h"
+#include "record/writer.h"
+#include "report_command.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QScopeGuard>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace app {
@@ -50,9 +52,96 @@ CommandLine refuse(const QString &reason)
             .text = QStringLiteral("%1: %2\nAlle Optionen zeigt „%1 --help“.").arg(program, reason)};
 }
 
+// How the key is written in a file, for the help.
+QString inFile(const Key &key)
+{
+    const QString value = key.kind->valueName.isEmpty() ? QStringLiteral("ja")
+                                                        : QStringLiteral("<%1>").arg(key.kind->valueName);
+    if (key.fallback.isEmpty())
+        return QStringLiteral("Datei: %1=%2.").arg(key.name, value);
+    return QStringLiteral("Datei: %1=%2, Vorgabe %3.").arg(key.name, value, key.fallback);
+}
+
+// The text in lines of at most 79 characters, each after the indent.
+QString wrapped(const QString &text, int indent)
+{
+    constexpr qsizetype Width = 79;
+    const QString margin(indent, QLatin1Char(' '));
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && margin.size() + line.size() + 1 + word.size() > Width) {
+            lines << margin + line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    lines << margin + line;
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Where the settings files are and how they meet the options, after the options.
+QString filesHelp()
+{
+    QStringList text = {wrapped(QStringLiteral(
+        "Einstellungsdateien: /etc/xdg/mosaika/mosaika.conf für alle Anmeldungen (von der IT "
+        "eingerichtet) und ~/.config/mosaika/mosaika.conf für die eigene, im INI-Format, mit "
+        "den Schlüsseln, die oben nach „Datei:“ stehen. Die eigene Datei geht der des Systems "
+        "vor, eine Option beiden. Nur in der Datei des Systems gilt:"), 0)};
+    for (const Key &key : settingKeys()) {
+        if (key.option.isEmpty())
+            text << QStringLiteral("  %1=<%2>").arg(key.name, key.kind->allowed)
+                 << wrapped(key.help, 6);
+    }
+    return text.join(QLatin1Char('\n'));
+}
+
+const QString ShowSettings = QStringLiteral("einstellungen");
+
 } // namespace
 
-CommandLine readCommandLine(const QStringList &arguments)
+void addSettingOptions(QCommandLineParser &parser)
+{
+    for (const Key &key : settingKeys()) {
+        if (key.option.isEmpty())
+            continue;
+        parser.addOption({key.option, key.help + QLatin1Char(' ') + inFile(key), key.kind->valueName});
+    }
+}
+
+bool readSettingOptions(const QCommandLineParser &parser, OptionValues &values, QString &error)
+{
+    for (const Key &key : settingKeys()) {
+        if (key.option.isEmpty() || !parser.isSet(key.option))
+            continue;
+        const bool isSwitch = key.kind->valueName.isEmpty();
+        const QString text = isSwitch ? QStringLiteral("ja") : parser.value(key.option);
+        if (text.trimmed().isEmpty()) {
+            error = QStringLiteral("Nach „--%1“ fehlt ein Wert.").arg(key.option);
+            return false;
+        }
+        const std::optional<QVariant> value = key.kind->read(text);
+        if (!value) {
+            error = QStringLiteral("--%1 „%2“ geht nicht, erlaubt ist %3.")
+                        .arg(key.option, text, key.kind->allowed);
+            return false;
+        }
+        values.append({key.name, *value});
+    }
+    const auto given = [&](const QString &name) {
+        return std::any_of(values.begin(), values.end(), [&](const auto &v) {
+            return v.first == name && v.second != defaultValue(*findKey(name));
+        });
+    };
+    if (given(keys::Zoom) && given(keys::Vollbild)) {
+        error = QStringLiteral("--zoom und --vollbild gehen nicht zusammen: "
+                               "--vollbild wählt den Faktor selbst.");
+        return false;
+    }
+    return true;
+}
+
+CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &files)
 {
     ParserInGerman german;
     QCoreApplication::installTranslator(&german);
@@ -61,37 +150,50 @@ CommandLine readCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Mosaika II – ein Lernspiel für die ersten Stunden der Bruchrechnung."));
-    // The options of the program, all of them.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Zeigt diese Hilfe an und endet."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Zeigt die Version an und endet."));
-    parser.addOptions({help, version});
-    addAidOptions(parser);
-    addRecordOptions(parser);
+    const QCommandLineOption showSettings(
+        ShowSettings, QStringLiteral("Zeigt jede Einstellung, die gilt, und woher sie kommt, "
+                                     "und endet."));
+    parser.addOptions({help, version, showSettings});
+    addSettingOptions(parser);
+    addReportOptions(parser);
 
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
         return refuse(QStringLiteral("Unerwartetes Argument „%1“.").arg(extra.first()));
     if (parser.isSet(help))
-        return finish(parser.helpText().trimmed());
+        return finish(parser.helpText().trimmed() + QStringLiteral("\n\n") + filesHelp());
     if (parser.isSet(version))
         return finish(QStringLiteral("Mosaika II, Version %1\n"
                                      "Freie Software unter der GNU General Public License, "
                                      "Version 3 oder später (GPL-3.0-or-later).")
                           .arg(QCoreApplication::applicationVersion()));
-    const AidOptions aids = readAidOptions(parser);
-    if (!aids.error.isEmpty())
-        return refuse(aids.error);
-    const RecordOptions record = readRecordOptions(parser);
-    if (!record.error.isEmpty())
-        return refuse(record.error);
-    if (!record.auswertung.isEmpty()) {
-        const Printout report = reportOn(record.auswertung, record.html);
-        return {.exitCode = report.exitCode, .text = report.text};
+    OptionValues values;
+    QString error;
+    if (!readSettingOptions(parser, values, error))
+        return refuse(error);
+    CommandLine line{.settings = loadSettings(files, values)};
+    line.record = readReportOptions(parser);
+    if (!line.record.error.isEmpty())
+        return refuse(line.record.error);
+    if (!line.record.auswertung.isEmpty()) {
+        const Printout report = reportOn(line.record.auswertung, line.record.html);
+        line.exitCode = report.exitCode;
+        line.text = report.text;
+        return line;
     }
-    return {.aids = aids, .record = record};
+    line.record.protokoll = line.settings.value(keys::Protokoll).toString();
+    line.aids = aidOptions(line.settings);
+    if (parser.isSet(showSettings)) {
+        line.exitCode = 0;
+        line.text = describeSettings(line.settings) + QStringLiteral("\n\n")
+            + record::recordStatus(line.record.protokoll);
+    }
+    return line;
 }
 
 void printCommandLineText(const CommandLine &commandLine)
@@ -99,6 +201,13 @@ void printCommandLineText(const CommandLine &commandLine)
     std::FILE *stream = commandLine.exitCode == 0 ? stdout : stderr;
     std::fputs(qPrintable(commandLine.text + QLatin1Char('\n')), stream);
     std::fflush(stream);
+}
+
+void printWarnings(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        std::fputs(qPrintable(line + QLatin1Char('\n')), stderr);
+    std::fflush(stderr);
 }
 
 } // namespace app

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// MosaikaIIP: the program's entry. Its command line offers help, the version, the aids
-// (patterns, a zoom, the full screen), and the class record with its report; without them
-// it reads and writes no files.
+// MosaikaIIP: the program's entry. It reads its settings from the system-wide file, the
+// user's file and the command line, then prints the report on a class record or opens the
+// window; without a record folder set it writes no files.
 
-#include "aids.h"
 #include "command_line.h"
 #include "mosaikaf.h"
-#include "patterns_view.h"
 #include "program.h"
 #include "record_commands.h"
+#include "window_setup.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -18,11 +17,12 @@ int main(int argc, char *argv[])
     app::nameProgram();
     app::CommandLine commandLine;
     {
-        // Read without a window's application, so that help, version and a wrong option are
-        // answered also where no display is at hand.
+        // Read without a window's application, so that help, version, the settings and a
+        // wrong option are answered also where no display is at hand.
         QCoreApplication reader(argc, argv);
-        commandLine = app::readCommandLine(QCoreApplication::arguments());
+        commandLine = app::readCommandLine(QCoreApplication::arguments(), app::SettingsFiles::find());
     }
+    app::printWarnings(commandLine.settings.warnings);
     if (commandLine.exitCode) {
         app::printCommandLineText(commandLine);
         return *commandLine.exitCode;
@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app::setProgramIcon();
     TMosaikaF MosaikaF;
-    MosaikaF.aids->patterns().setEnabled(commandLine.aids.muster);
+    app::setUpWindow(MosaikaF, commandLine.settings);
     if (!commandLine.record.protokoll.isEmpty())
         app::startRecord(MosaikaF, commandLine.record.protokoll);
     app::showWindow(MosaikaF, commandLine.aids);

@@ -7,18 +7,13 @@ namespace app {
 
 namespace {
 
-const QString Protokoll = QStringLiteral("protokoll");
 const QString Auswertung = QStringLiteral("auswertung");
 const QString Html = QStringLiteral("html");
 
 } // namespace
 
-void addRecordOptions(QCommandLineParser &parser)
+void addReportOptions(QCommandLineParser &parser)
 {
-    parser.addOption({Protokoll,
-                      QStringLiteral("Zeichnet jede beantwortete Frage in einer eigenen Datei dieses "
-                                     "Spiels im Ordner auf (ohne diese Option wird nichts gespeichert)."),
-                      QStringLiteral("Ordner")});
     parser.addOption({Auswertung,
                       QStringLiteral("Zeigt die Auswertung aller Aufzeichnungen im Ordner und seinen "
                                      "Unterordnern, je Kind, und endet."),
@@ -29,12 +24,10 @@ void addRecordOptions(QCommandLineParser &parser)
                       QStringLiteral("Datei")});
 }
 
-RecordOptions readRecordOptions(const QCommandLineParser &parser)
+RecordOptions readReportOptions(const QCommandLineParser &parser)
 {
-    RecordOptions options{.protokoll = parser.value(Protokoll),
-                          .auswertung = parser.value(Auswertung),
-                          .html = parser.value(Html)};
-    for (const QString &name : {Protokoll, Auswertung, Html}) {
+    RecordOptions options{.auswertung = parser.value(Auswertung), .html = parser.value(Html)};
+    for (const QString &name : {Auswertung, Html}) {
         if (parser.isSet(name) && parser.value(name).isEmpty())
             options.error = QStringLiteral("Nach „--%1“ fehlt ein Name.").arg(name);
     }

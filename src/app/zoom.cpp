@@ -80,7 +80,7 @@ void prepareZoom(const AidOptions &options, int argc, char **argv)
 
 void showWindow(QWidget &window, const AidOptions &options)
 {
-    if (!options.vollbild) {
+    if (!options.vollbild && !options.kiosk) {
         window.show();
         const QSize room = window.screen()->availableGeometry().size();
         if (options.zoom && room.expandedTo(TMosaikaF::OuterSize) != room)

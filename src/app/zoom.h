@@ -21,7 +21,8 @@ double fillFactor(QSizeF screen, QSizeF window);
 // built. argc and argv are those the application object will get.
 void prepareZoom(const AidOptions &options, int argc, char **argv);
 
-// Shows the window: filling its screen with the layout centred, or as designed.
+// Shows the window: filling its screen with the layout centred (full screen or locked), or
+// as designed.
 void showWindow(QWidget &window, const AidOptions &options);
 
 } // namespace app

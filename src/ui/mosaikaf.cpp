@@ -5,6 +5,7 @@
 #include "aids.h"
 #include "colours.h"
 #include "form_layout.h"
+#include "kiosk.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -77,6 +78,8 @@ void TMosaikaF::connectHandlers()
     connect(EndeP, &ui::Label::clicked, this, &TMosaikaF::EndePClick);
     connect(ZaehlerE, &QLineEdit::textChanged, this, &TMosaikaF::ZaehlerEChange);
     connect(NennerE, &QLineEdit::textChanged, this, &TMosaikaF::ZaehlerEChange);
+    connect(ZaehlerE, &QLineEdit::textEdited, this, &TMosaikaF::typed);
+    connect(NennerE, &QLineEdit::textEdited, this, &TMosaikaF::typed);
     connect(SpielP, &ui::Label::clicked, this, &TMosaikaF::DokuMClick);
     connect(DokuM, &ui::Memo::clicked, this, &TMosaikaF::DokuMClick);
     connect(TitelP, &ui::Label::clicked, this, &TMosaikaF::TitelPClick);
@@ -92,6 +95,13 @@ TMosaikaF::~TMosaikaF()
 {
     // The children die after this object; their focus changes must not reach it.
     disconnect(focusWatch_);
+}
+
+void TMosaikaF::setClassroom(const ui::Classroom &classroom)
+{
+    classroom_ = classroom;
+    if (classroom.kiosk)
+        new ui::Kiosk(*this);
 }
 
 ui::Label *TMosaikaF::label(const char *name) const

@@ -3,6 +3,7 @@
 // The game's one window. It holds the components and the game state, and runs the game's
 // handlers; rules, tables and texts come from the game and flow units.
 
+#include "classroom.h"
 #include "components.h"
 #include "flow/check_gate.h"
 #include "flow/finished_question.h"
@@ -43,6 +44,10 @@ public:
 
     // Patterns, screen-reader names and announcements; none of them changes the game.
     ui::Aids *aids = nullptr;
+
+    // What the teacher set up: before the window is first shown.
+    void setClassroom(const ui::Classroom &classroom);
+    const ui::Classroom &classroom() const { return classroom_; }
 
     // True once the first-activation set-up has run.
     bool aktiviert() const { return aktiviert_; }
@@ -103,6 +108,8 @@ private:
     void Plus2Zeigen(bool shown) override;
     void NiveauMelden(bool gained);
     void NiveauBestimmen();
+    void startScore();
+    void typed();
     void Blinken(ui::Label *label);
     void Leerlauf();
     void setPanelActive(ui::Label *panel, bool active);
@@ -121,6 +128,7 @@ private:
     void settleFocus();
     void onFocusChanged(QWidget *old, QWidget *now);
 
+    ui::Classroom classroom_;
     QHash<QString, QWidget *> byName_;
     flow::CheckGate checks_;
     QLineEdit *lastEntry_ = nullptr;

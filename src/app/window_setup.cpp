@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window_setup.h"
+
+#include "aids.h"
+#include "mosaikaf.h"
+#include "patterns_view.h"
+
+namespace app {
+
+ui::Classroom classroomOf(const Settings &settings)
+{
+    ui::Classroom classroom;
+    classroom.startniveau = static_cast<std::uint8_t>(settings.value(keys::Startniveau).toInt());
+    const int seconds = settings.value(keys::Ruhezeit).toInt();
+    if (seconds > 0)
+        classroom.idleTicks = static_cast<std::uint16_t>(seconds * 1000 / TMosaikaF::TickMs);
+    else
+        classroom.idleTicks.reset();
+    classroom.tippenZaehlt = settings.value(keys::TippenZaehlt).toBool();
+    classroom.kiosk = settings.value(keys::Kiosk).toBool();
+    return classroom;
+}
+
+void setUpWindow(TMosaikaF &window, const Settings &settings)
+{
+    window.setClassroom(classroomOf(settings));
+    window.aids->patterns().setEnabled(settings.value(keys::Muster).toBool());
+}
+
+} // namespace app
