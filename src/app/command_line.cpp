@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include "record/writer.h"
+#include "report_command.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -214,6 +215,12 @@ CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &f
     line.record = readReportOptions(parser);
     if (!line.record.error.isEmpty())
         return refuse(line.record.error);
+    if (!line.record.auswertung.isEmpty()) {
+        const Printout report = reportOn(line.record.auswertung, line.record.html);
+        line.exitCode = report.exitCode;
+        line.text = report.text;
+        return line;
+    }
     line.record.protokoll = line.settings.value(keys::Protokoll).toString();
     line.aids = aidOptions(line.settings);
     if (parser.isSet(showSettings)) {

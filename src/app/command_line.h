@@ -18,17 +18,17 @@ class QCommandLineParser;
 namespace app {
 
 struct CommandLine {
-    // Set when the program ends without a window: 0 after help, version or the settings,
-    // 1 after a wrong command line.
+    // Set when the program ends without a window: 0 after help, version, the settings or a
+    // report, 1 after a wrong command line or a report that cannot be made.
     std::optional<int> exitCode{};
-    // What to print before ending: help, version or the settings for standard output, an
-    // error for standard error.
+    // What to print before ending: help, version, the settings or a report for standard
+    // output, an error for standard error.
     QString text{};
     // The settings from all sources, the command line last.
     Settings settings{};
     // The aids the window starts with, as the settings ask.
     AidOptions aids{};
-    // Where the game is recorded, or the report to print instead of a game.
+    // Where the game is recorded.
     RecordOptions record{};
 };
 

@@ -27,8 +27,6 @@ int main(int argc, char *argv[])
         app::printCommandLineText(commandLine);
         return *commandLine.exitCode;
     }
-    if (!commandLine.record.auswertung.isEmpty())
-        return app::printReport(commandLine.record);
 
     // Qt fixes the zoom when the window's application is built.
     app::prepareZoom(commandLine.aids, argc, argv);
