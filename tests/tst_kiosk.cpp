@@ -24,7 +24,7 @@ bool requestClose(TMosaikaF &w)
 
 void pressTeacherKeys()
 {
-    const QKeySequence keys(QLatin1String(flow::TeacherKeys));
+    const QKeySequence keys{QLatin1String(flow::TeacherKeys)};
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     QTest::keyClick(target, keys[0].key(), keys[0].keyboardModifiers());
 }
