@@ -139,7 +139,9 @@ bool BoardReader::eventFilter(QObject *, QEvent *event)
         QMetaObject::invokeMethod(this, &BoardReader::tellCurrent, Qt::QueuedConnection);
         return false;
     case QEvent::FocusOut:
-        showCursor();
+        // Also sent while the window is being destroyed: touch nothing of the game then.
+        if (cursor_)
+            cursor_->hide();
         return false;
     case QEvent::KeyPress: {
         const auto *press = static_cast<QKeyEvent *>(event);

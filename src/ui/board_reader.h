@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QObject>
+#include <QPointer>
 
 class TMosaikaF;
 
@@ -61,7 +62,7 @@ private:
 
     TMosaikaF &window_;
     QWidget *board_;
-    QWidget *cursor_ = nullptr; // created when first switched on
+    QPointer<QWidget> cursor_; // created when first switched on
     bool asked_ = false;
     bool enabled_ = false;
     int row_ = 0;
