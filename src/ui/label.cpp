@@ -21,6 +21,20 @@ Label::Label(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void paintBevel(QPainter &painter, const QRect &r, int width, const QColor &topLeft,
+                const QColor &bottomRight)
+{
+    for (int i = 0; i < width; ++i) {
+        const QRect edge = r.adjusted(i, i, -i, -i);
+        painter.setPen(topLeft);
+        painter.drawLine(edge.topLeft(), edge.topRight());
+        painter.drawLine(edge.topLeft(), edge.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+        painter.drawLine(edge.topRight(), edge.bottomRight());
+    }
+}
+
 void Label::setText(const QString &text)
 {
     if (text == text_)
@@ -60,15 +74,8 @@ void Label::paintEvent(QPaintEvent *event)
     QRect inner = rect();
     if (bevel_ == Bevel::Raised)
         inner.adjust(1, 1, -1, -1);
-    if (bevel_ == Bevel::Raised && !inner.contains(dirty)) {
-        const QRect r = rect();
-        painter.setPen(BevelLight);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(BevelShadow);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    }
+    if (bevel_ == Bevel::Raised && !inner.contains(dirty))
+        paintBevel(painter, rect(), 1, BevelLight, BevelShadow);
 
     std::optional<QColor> textColour;
     if (backdrop_) {

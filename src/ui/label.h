@@ -13,8 +13,14 @@
 #include <optional>
 
 class QPainter;
+class QRect;
 
 namespace ui {
+
+// Draws a bevel of the given width inside the rectangle: the first colour above and left,
+// the second below and right.
+void paintBevel(QPainter &painter, const QRect &r, int width, const QColor &topLeft,
+                const QColor &bottomRight);
 
 class Label : public QWidget {
     Q_OBJECT

@@ -3,6 +3,7 @@
 
 #include "colours.h"
 #include "form_layout.h"
+#include "label.h"
 #include "mosaikaf.h"
 #include "pad/pad_keys.h"
 
@@ -23,23 +24,6 @@ constexpr int BevelWidth = 3;
 
 const FontDef DigitFont{"Arial Black", 40, Navy};
 const FontDef WordFont{"Arial", 19, Navy, true};
-
-// Draws a bevel of the given width: light above and left, dark below and right; the other
-// way round for a sunk key.
-void paintBevel(QPainter &painter, const QRect &r, bool sunk)
-{
-    const QColor topLeft = sunk ? BevelShadow : BevelLight;
-    const QColor bottomRight = sunk ? BevelLight : BevelShadow;
-    for (int i = 0; i < BevelWidth; ++i) {
-        const QRect edge = r.adjusted(i, i, -i, -i);
-        painter.setPen(topLeft);
-        painter.drawLine(edge.topLeft(), edge.topRight());
-        painter.drawLine(edge.topLeft(), edge.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(edge.bottomLeft(), edge.bottomRight());
-        painter.drawLine(edge.topRight(), edge.bottomRight());
-    }
-}
 
 } // namespace
 
@@ -69,7 +53,9 @@ void PadKey::paintEvent(QPaintEvent *)
     const bool sunk = isDown() || lit_;
     QPainter painter(this);
     painter.fillRect(rect(), sunk ? SunkFace : KeyFace);
-    paintBevel(painter, rect(), sunk);
+    // Light above and left, dark below and right; the other way round for a sunk key.
+    paintBevel(painter, rect(), BevelWidth, sunk ? BevelShadow : BevelLight,
+               sunk ? BevelLight : BevelShadow);
     painter.setFont(font());
     painter.setPen(sunk ? White : Navy);
     const QRect inner = rect().adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth);
