@@ -9,6 +9,15 @@
 
 #include <sys/resource.h>
 
+// Under callgrind the measured spans are told apart: the start, each part of a wait, a board's
+// start. Instruction counts stay steady where other work on the machine makes times noisy.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 #include <cstdio>
 #include <ctime>
 
@@ -20,6 +29,7 @@ constexpr int SettleMs = 500;  // from the window shown to the wait begun
 constexpr int LeadInMs = 1000; // from the wait begun to the measurement begun
 constexpr int TicksPerSecond = 10;
 constexpr int SpareMs = 5000;  // a tick that never comes does not hang the probe
+constexpr int TicksPerPart = 100; // a wait's instruction count is told in parts of this many ticks
 
 double secondsSinceLaunch()
 {
@@ -94,6 +104,7 @@ public:
         figures_.active = subject_.window->isActiveWindow();
         figures_.entryFocused = qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr;
         measuring_ = true;
+        CALLGRIND_ZERO_STATS;
         cpuAtBegin_ = cpuSeconds();
         QTimer::singleShot(seconds_ * 1000, Qt::PreciseTimer, this, [this] {
             figures_.cpuSeconds = cpuSeconds() - cpuAtBegin_;
@@ -111,6 +122,8 @@ private:
     {
         if (!measuring_ || ticksDone_)
             return;
+        if (figures_.ticks > 0 && figures_.ticks % TicksPerPart == 0)
+            CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("wait ticks %1").arg(figures_.ticks)));
         if (figures_.ticks == 0)
             clock_.start();
         else if (figures_.ticks == seconds_ * TicksPerSecond) {
@@ -154,11 +167,13 @@ public:
             if (finished_ || !clock_.isValid() || !subject_.boardStands())
                 return;
             finished_ = true;
+            CALLGRIND_DUMP_STATS_AT("board");
             figures_.boardSeconds = double(clock_.nsecsElapsed()) / 1e9;
             figures_.cpuSeconds = cpuSeconds() - cpuAtBegin_;
             subject_.endWaiting();
         });
         cpuAtBegin_ = cpuSeconds();
+        CALLGRIND_ZERO_STATS;
         clock_.start();
         subject_.startBoard();
     }
@@ -193,6 +208,7 @@ int runProbe(const Subject &subject)
     subject.window->winId(); // the watch must be on the window before its first exposure
     ShownWatch watch(subject.window->windowHandle(), [&] {
         figures.shownSeconds = secondsSinceLaunch();
+        CALLGRIND_DUMP_STATS_AT("start");
         if (board) {
             // Queued, so that the click comes from the event loop, as a player's does.
             QTimer::singleShot(SettleMs, subject.window, [&] { boardMeasurement.begin(); });
