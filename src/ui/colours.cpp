@@ -2,6 +2,7 @@
 #include "colours.h"
 
 #include "game/tables.h"
+#include "label.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -81,11 +82,16 @@ QColor colour(const QWidget *widget)
 
 void setFontColour(QWidget *widget, const QColor &colour)
 {
-    setRole(widget, textRole(widget), colour);
+    if (auto *label = qobject_cast<Label *>(widget); label && label->hasOwnTextColour())
+        label->setTextColour(colour);
+    else
+        setRole(widget, textRole(widget), colour);
 }
 
 QColor fontColour(const QWidget *widget)
 {
+    if (const auto *label = qobject_cast<const Label *>(widget))
+        return label->textColour();
     return widget->palette().color(QPalette::Active, textRole(widget));
 }
 

@@ -42,6 +42,7 @@ std::optional<std::uint8_t> paletteIndex(const QColor &colour);
 void setColour(QWidget *widget, const QColor &colour);
 QColor colour(const QWidget *widget);
 
+// A label whose text colour is its own (Label::setTextColour) keeps it its own.
 void setFontColour(QWidget *widget, const QColor &colour);
 QColor fontColour(const QWidget *widget);
 

@@ -143,9 +143,9 @@ std::vector<PartRow> makeLayout()
 
         // The check field.
         {.name = "Check1L", .slot = &C::Check1L, .parent = "CheckP", .bounds = {8, 8, 89, 25},
-         .text = QStringLiteral("Lösung"), .font = Sans13Blue, .align = Centred},
+         .text = QStringLiteral("Lösung"), .font = Sans13Blue, .align = Centred, .blinks = true},
         {.name = "Check2L", .slot = &C::Check2L, .parent = "CheckP", .bounds = {8, 112, 89, 17},
-         .text = QStringLiteral("prüfen"), .font = Sans13Blue, .align = Centred},
+         .text = QStringLiteral("prüfen"), .font = Sans13Blue, .align = Centred, .blinks = true},
 
         // The score panel.
         {.name = "PunkteTitelL", .slot = &C::PunkteTitelL, .parent = "PunkteP",
@@ -252,6 +252,9 @@ struct Builder {
         label->setText(row.text);
         label->setAlignment(row.align);
         label->setBevel(row.bevel);
+        // A blinking step then repaints the glyphs alone, with no palette change.
+        if (row.blinks)
+            label->setTextColour(row.font->colour);
         finish(label, row, slot);
     }
 

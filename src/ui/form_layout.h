@@ -46,6 +46,7 @@ struct PartRow {
     bool scrollBar = false;
     bool closesOnClick = false; // a memo that a click into it closes takes no focus by that click
     bool linesByHand = false;   // a memo whose text is broken into lines by hand
+    bool blinks = false;        // a label whose text blinks: its text colour is its own
 };
 
 // The window's own font: every component without a font of its own inherits it.

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "label.h"
 
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace ui {
 
@@ -11,6 +15,22 @@ namespace {
 
 const QColor BevelLight(255, 255, 255);
 const QColor BevelShadow(160, 160, 160);
+
+// The line width QPainter::drawText lays out an unwrapped text at: no line ever breaks.
+constexpr qreal UnwrappedWidth = 0x01000000;
+
+// The text as QPainter::drawText shows it: a carriage return is a blank, a tab too (tabs
+// are not expanded), a line feed breaks the line.
+QString shownText(QString text)
+{
+    for (QChar &c : text) {
+        if (c == u'\r' || c == u'\t')
+            c = u' ';
+        else if (c == u'\n')
+            c = QChar::LineSeparator;
+    }
+    return text;
+}
 
 } // namespace
 
@@ -62,6 +82,96 @@ void Label::setBackdrop(Backdrop backdrop)
     update();
 }
 
+void Label::setTextColour(const QColor &colour)
+{
+    if (ownTextColour_ == colour)
+        return;
+    ownTextColour_ = colour;
+    if (!text_.isEmpty())
+        update(textRect());
+}
+
+QColor Label::textColour() const
+{
+    return ownTextColour_.value_or(palette().color(QPalette::Active, QPalette::WindowText));
+}
+
+QRect Label::innerRect() const
+{
+    return bevel_ == Bevel::Raised ? rect().adjusted(1, 1, -1, -1) : rect();
+}
+
+bool Label::layoutCurrent() const
+{
+    return layout_.layout && layout_.text == text_ && layout_.inner == innerRect()
+        && layout_.alignment == alignment_ && layout_.widgetFont == font();
+}
+
+QRect Label::textRect() const
+{
+    return layoutCurrent() ? layout_.ink : rect();
+}
+
+// Lays the text out as QPainter::drawText(rect, alignment, text) does for a text that is
+// neither wrapped nor given tabs or mnemonics, and keeps it: the lines at whole pixels one
+// below the other, the block placed by the vertical alignment, each line by the horizontal.
+const Label::Layout &Label::laidOut(const QFont &font, const QRect &inner)
+{
+    if (layoutCurrent() && layout_.font == font)
+        return layout_;
+    layout_.text = text_;
+    layout_.widgetFont = this->font();
+    layout_.font = font;
+    layout_.inner = inner;
+    layout_.alignment = alignment_;
+    layout_.layout = std::make_unique<QTextLayout>(shownText(text_), font);
+    QTextLayout &layout = *layout_.layout;
+    QTextOption option;
+    option.setTextDirection(layoutDirection());
+    option.setAlignment(Qt::AlignLeft);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+
+    const QRectF r(inner);
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = -leading;
+    layout.beginLayout();
+    // No line is laid out below the one that reaches the rectangle's bottom.
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(UnwrappedWidth);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        if (height >= r.height())
+            break;
+    }
+    layout.endLayout();
+
+    qreal yoff = 0;
+    if (alignment_ & Qt::AlignBottom)
+        yoff = r.height() - height;
+    else if (alignment_ & Qt::AlignVCenter)
+        yoff = (r.height() - height) / 2;
+    layout_.origins.clear();
+    QRectF ink;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const qreal advance = line.horizontalAdvance();
+        qreal xoff = 0;
+        if (alignment_ & Qt::AlignRight)
+            xoff = r.width() - advance;
+        else if (alignment_ & Qt::AlignHCenter)
+            xoff = (r.width() - advance) / 2;
+        const QPointF origin(r.x() + xoff, r.y() + yoff);
+        layout_.origins.push_back(origin);
+        for (const QGlyphRun &run : line.glyphRuns())
+            ink |= run.boundingRect().translated(origin);
+    }
+    // A pixel of smoothing around the glyphs' outlines.
+    layout_.ink = ink.toAlignedRect().adjusted(-1, -1, 1, 1) & inner;
+    return layout_;
+}
+
 void Label::paintEvent(QPaintEvent *event)
 {
     // Only the part that changed is painted: a caret blinking in an entry over a panel, or
@@ -71,9 +181,7 @@ void Label::paintEvent(QPaintEvent *event)
     const QPalette &pal = palette();
     painter.fillRect(dirty, pal.color(QPalette::Active, QPalette::Window));
 
-    QRect inner = rect();
-    if (bevel_ == Bevel::Raised)
-        inner.adjust(1, 1, -1, -1);
+    const QRect inner = innerRect();
     if (bevel_ == Bevel::Raised && !inner.contains(dirty))
         paintBevel(painter, rect(), 1, BevelLight, BevelShadow);
 
@@ -85,10 +193,16 @@ void Label::paintEvent(QPaintEvent *event)
     }
 
     if (!text_.isEmpty()) {
-        painter.setClipRect(inner);
         painter.setFont(font());
-        painter.setPen(textColour.value_or(pal.color(QPalette::Active, QPalette::WindowText)));
-        painter.drawText(inner, static_cast<int>(alignment_), text_);
+        const Layout &text = laidOut(painter.font(), inner);
+        // Text that lies wholly outside what is repainted (under a child that covers it, or
+        // beside a blinking glyph) changes no pixel.
+        if (event->region().intersects(text.ink)) {
+            painter.setClipRect(inner);
+            painter.setPen(textColour.value_or(this->textColour()));
+            for (int i = 0; i < text.layout->lineCount(); ++i)
+                text.layout->lineAt(i).draw(&painter, text.origins[std::size_t(i)]);
+        }
     }
 }
 

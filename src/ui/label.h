@@ -9,11 +9,16 @@
 #include <QColor>
 #include <QWidget>
 
+#include <QFont>
+#include <QRect>
+#include <QTextLayout>
+
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
-class QRect;
 
 namespace ui {
 
@@ -40,6 +45,17 @@ public:
     Bevel bevel() const { return bevel_; }
     void setBevel(Bevel bevel);
 
+    // A colour of the label's own for its text, ahead of its palette's and not passed on to
+    // its children. Changing it repaints only the text's pixels and changes no palette: a
+    // label that blinks changes it twice a second.
+    void setTextColour(const QColor &colour);
+    bool hasOwnTextColour() const { return ownTextColour_.has_value(); }
+    // The colour its text is painted in, the backdrop's aside.
+    QColor textColour() const;
+    // The rectangle that holds every pixel of the text as last painted; the whole label
+    // when the text, the font or the size changed since.
+    QRect textRect() const;
+
     // Painted over the background and under the text: how the aids mark a component. It
     // may give the text another colour than the font's, to keep it readable over what it
     // painted.
@@ -57,11 +73,29 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    // The text laid out once for its font and place, drawn as QPainter::drawText(rect,
+    // alignment, text) draws it, without laying it out again at every paint.
+    struct Layout {
+        QString text;
+        QFont widgetFont;
+        QFont font;
+        QRect inner;
+        Qt::Alignment alignment;
+        std::unique_ptr<QTextLayout> layout;
+        std::vector<QPointF> origins; // where each line is drawn
+        QRect ink;                    // every pixel the text may touch
+    };
+    const Layout &laidOut(const QFont &font, const QRect &inner);
+    QRect innerRect() const;
+    bool layoutCurrent() const;
+
     QString text_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
     Bevel bevel_ = Bevel::None;
     bool pressed_ = false;
     Backdrop backdrop_;
+    std::optional<QColor> ownTextColour_;
+    Layout layout_;
 };
 
 } // namespace ui

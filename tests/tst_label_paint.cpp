@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a label repaints. Its text is laid out once and drawn from that layout: the pixels
+// must be those QPainter::drawText(rect, alignment, text) gives, for every label of the
+// window and for the texts, alignments and faces the game uses. A blinking step repaints
+// the glyphs alone and changes no palette; a board's start paints each of its cells once.
+
+#include "flow/hints.h"
+#include "form_layout.h"
+#include "game_fixture.h"
+
+#include <QPainter>
+
+using fixture::Game;
+
+namespace {
+
+QRect innerOf(const ui::Label *label)
+{
+    return label->bevel() == ui::Label::Bevel::Raised ? label->rect().adjusted(1, 1, -1, -1) : label->rect();
+}
+
+// The label alone, without its children.
+QImage painted(ui::Label *label)
+{
+    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    label->render(&image, QPoint(), QRegion(), {});
+    return image;
+}
+
+// The label painted without its text, and its text drawn over it by QPainter::drawText.
+QImage byDrawText(ui::Label *label)
+{
+    const QString text = label->text();
+    label->setText(QString());
+    QImage image = painted(label);
+    label->setText(text);
+    QPainter painter(&image);
+    const QRect inner = innerOf(label);
+    painter.setClipRect(inner);
+    painter.setFont(label->font());
+    painter.setPen(ui::fontColour(label));
+    painter.drawText(inner, int(label->alignment()), text);
+    return image;
+}
+
+// Records the paints and palette changes a widget receives.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+    QList<QRect> paints;
+    int paletteChanges = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            paints << static_cast<QPaintEvent *>(event)->region().boundingRect();
+        else if (event->type() == QEvent::PaletteChange)
+            ++paletteChanges;
+        return false;
+    }
+};
+
+} // namespace
+
+class LabelPaintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyLabelOfTheWindowDrawsItsTextAsDrawTextDoes()
+    {
+        Game g;
+        // The hint line with its longest texts, over two lines, in its italic face.
+        for (const std::uint8_t type : {0, 2, 3}) {
+            if (const auto text = flow::Hinweistext(type)) {
+                g.w.HintL->setText(*text);
+                QCOMPARE(painted(g.w.HintL), byDrawText(g.w.HintL));
+            }
+        }
+        const auto labels = g.w.findChildren<ui::Label *>();
+        int withText = 0;
+        for (ui::Label *label : labels) {
+            if (label->text().isEmpty())
+                continue;
+            ++withText;
+            if (painted(label) != byDrawText(label))
+                QFAIL(qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
+        }
+        QVERIFY(withText > 40);
+    }
+
+    void textsAlignmentsAndFacesDrawAsDrawTextDoes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("px");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("bevel");
+        const int centred = Qt::AlignHCenter | Qt::AlignTop;
+        const int caption = Qt::AlignCenter;
+        const int right = Qt::AlignRight | Qt::AlignTop;
+        const int left = Qt::AlignLeft | Qt::AlignTop;
+        QTest::newRow("two lines, centred") << QStringLiteral("Orvelin\nv. 3.4 vi/mmv") << centred
+                                            << "MS Sans Serif" << 13 << false << false;
+        QTest::newRow("caption, bevel") << QStringLiteral("Starten (neues Spielfeld)") << caption
+                                        << "Times New Roman" << 24 << false << true;
+        QTest::newRow("three lines, caption") << QStringLiteral("a\nbb\nccc") << caption << "Arial" << 19
+                                              << true << true;
+        QTest::newRow("score, right") << QStringLiteral("1234") << right << "Arial Black" << 32 << false
+                                      << false;
+        QTest::newRow("wider than the label") << QStringLiteral("Fällt dir GAR NICHTS ein? Überlege!")
+                                              << centred << "Arial" << 19 << true << false;
+        QTest::newRow("blanks, tab, return") << QStringLiteral("  a\tb\rc  ") << left << "MS Sans Serif"
+                                             << 16 << false << false;
+        QTest::newRow("empty line between") << QStringLiteral("oben\n\nunten") << caption << "Times New Roman"
+                                            << 37 << true << false;
+        QTest::newRow("bottom right") << QStringLiteral("x\nyy") << int(Qt::AlignRight | Qt::AlignBottom)
+                                      << "MS Sans Serif" << 16 << false << true;
+    }
+    void textsAlignmentsAndFacesDrawAsDrawTextDoes()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, alignment);
+        QFETCH(QString, family);
+        QFETCH(int, px);
+        QFETCH(bool, italic);
+        QFETCH(bool, bevel);
+        ui::Label label;
+        label.resize(210, 90);
+        ui::setColour(&label, QColor(224, 96, 224));
+        ui::setFontColour(&label, QColor(0, 0, 128));
+        label.setFont(ui::makeFont({family.toLatin1().constData(), px, {}, false, italic}));
+        label.setAlignment(Qt::Alignment(alignment));
+        label.setBevel(bevel ? ui::Label::Bevel::Raised : ui::Label::Bevel::None);
+        label.setText(text);
+        QCOMPARE(painted(&label), byDrawText(&label));
+        // Laid out again after a change of text, size and face.
+        label.setText(text + QStringLiteral("!"));
+        label.resize(180, 70);
+        label.setFont(ui::makeFont({family.toLatin1().constData(), px + 3, {}, true, italic}));
+        QCOMPARE(painted(&label), byDrawText(&label));
+    }
+
+    void theBlinkingLabelsTextRectHoldsEveryPixelTheBlinkChanges_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Check1L") << QStringLiteral("Check1L");
+        QTest::newRow("Check2L") << QStringLiteral("Check2L");
+    }
+    void theBlinkingLabelsTextRectHoldsEveryPixelTheBlinkChanges()
+    {
+        QFETCH(QString, name);
+        Game g;
+        auto *label = g.w.findChild<ui::Label *>(name);
+        ui::setFontColour(label, ui::White);
+        const QImage white = painted(label);
+        ui::setFontColour(label, ui::Blue);
+        const QImage blue = painted(label);
+        const QRect glyphs = label->textRect();
+        QVERIFY(glyphs.width() < label->width() / 2 + 10);
+        int changed = 0;
+        for (int y = 0; y < white.height(); ++y) {
+            for (int x = 0; x < white.width(); ++x) {
+                if (white.pixel(x, y) != blue.pixel(x, y)) {
+                    ++changed;
+                    QVERIFY2(glyphs.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                }
+            }
+        }
+        QVERIFY(changed > 20);
+    }
+
+    void aBlinkingStepRepaintsOnlyTheGlyphsAndChangesNoPalette()
+    {
+        Game g;
+        fixture::questionAbout(g.w, game::LightGreen, 5);
+        QVERIFY(fixture::runTicks(g.w, 2)); // the question painted
+        PaintWatch first(g.w.Check1L);
+        PaintWatch second(g.w.Check2L);
+        g.w.stand.Ruhezeit = 404;
+        QVERIFY(fixture::runUntil([&] { return ui::fontColour(g.w.Check1L) == ui::White; }));
+        QCoreApplication::processEvents();
+        QCOMPARE(ui::fontColour(g.w.Check2L), ui::White);
+        QCOMPARE(first.paletteChanges, 0);
+        QCOMPARE(second.paletteChanges, 0);
+        QCOMPARE(first.paints, QList<QRect>{g.w.Check1L->textRect()});
+        QCOMPARE(second.paints, QList<QRect>{g.w.Check2L->textRect()});
+    }
+
+    void theSteadyTicksRepaintNothing()
+    {
+        Game g;
+        fixture::questionAbout(g.w, game::LightGreen, 5);
+        QVERIFY(fixture::runTicks(g.w, 2));
+        PaintWatch first(g.w.Check1L);
+        PaintWatch points(g.w.PunkteL);
+        PaintWatch hint(g.w.HintL);
+        g.w.stand.Ruhezeit = 10;
+        QVERIFY(fixture::runTicks(g.w, 50));
+        QVERIFY(first.paints.isEmpty());
+        QVERIFY(points.paints.isEmpty());
+        QVERIFY(hint.paints.isEmpty());
+    }
+
+    void aBoardsStartPaintsEachOfItsCellsOnce()
+    {
+        Game g(1, 4); // at level 6 this seed draws a 12 x 12 board
+        g.w.stand.Niveau = 6;
+        g.w.stand.Punkte = g.w.stand.AnzeigePunkte = game::Schwellen[4] + 10;
+        QVERIFY(fixture::runTicks(g.w, 2));
+        std::vector<std::unique_ptr<PaintWatch>> cells;
+        for (ui::Label *cell : g.w.Chips)
+            cells.push_back(std::make_unique<PaintWatch>(cell));
+        QObject context;
+        std::vector<int> paintsAtQuestion;
+        fixture::onTick(g.w, &context, [&] {
+            if (paintsAtQuestion.empty() && !g.w.HintP->isHidden()) {
+                for (const auto &cell : cells)
+                    paintsAtQuestion.push_back(int(cell->paints.size()));
+                g.w.EndePClick();
+            }
+        });
+        fixture::click(g.w, g.w.StartP);
+        QCOMPARE(int(g.w.stand.Zeilen) * g.w.stand.Spalten, 144);
+        QCOMPARE(int(paintsAtQuestion.size()), 144);
+        for (int k = 0; k < 144; ++k)
+            QCOMPARE(paintsAtQuestion[std::size_t(k)], 1);
+    }
+};
+
+QTEST_MAIN(LabelPaintTest)
+#include "tst_label_paint.moc"
