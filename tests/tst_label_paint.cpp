@@ -8,7 +8,11 @@
 #include "form_layout.h"
 #include "game_fixture.h"
 
+#include <QAccessible>
 #include <QPainter>
+
+#include <algorithm>
+#include <map>
 
 using fixture::Game;
 
@@ -60,6 +64,54 @@ protected:
             ++paletteChanges;
         return false;
     }
+};
+
+// The caret stands still while it lives: its blinking repaints the panel under the entry.
+class SteadyCaret {
+public:
+    SteadyCaret() { QApplication::setCursorFlashTime(0); }
+    ~SteadyCaret() { QApplication::setCursorFlashTime(flashTime_); }
+    SteadyCaret(const SteadyCaret &) = delete;
+    SteadyCaret &operator=(const SteadyCaret &) = delete;
+
+private:
+    int flashTime_ = QApplication::cursorFlashTime();
+};
+
+// Watches every label of the window, and what assistive tools are told, while it lives.
+class WindowWatch {
+public:
+    explicit WindowWatch(TMosaikaF &w)
+    {
+        const auto labels = w.findChildren<ui::Label *>();
+        for (ui::Label *label : labels)
+            watches_.emplace(label, std::make_unique<PaintWatch>(label));
+        events_ = 0;
+        previous_ = QAccessible::installUpdateHandler([](QAccessibleEvent *) { ++events_; });
+    }
+    ~WindowWatch() { QAccessible::installUpdateHandler(previous_); }
+    WindowWatch(const WindowWatch &) = delete;
+    WindowWatch &operator=(const WindowWatch &) = delete;
+
+    const PaintWatch &of(ui::Label *label) const { return *watches_.at(label); }
+    int labelsPainted() const
+    {
+        return int(std::count_if(watches_.begin(), watches_.end(),
+                                 [](const auto &watch) { return !watch.second->paints.isEmpty(); }));
+    }
+    int paletteChanges() const
+    {
+        int n = 0;
+        for (const auto &watch : watches_)
+            n += watch.second->paletteChanges;
+        return n;
+    }
+    int accessibilityEvents() const { return events_; }
+
+private:
+    std::map<ui::Label *, std::unique_ptr<PaintWatch>> watches_;
+    QAccessible::UpdateHandler previous_ = nullptr;
+    static inline int events_ = 0;
 };
 
 } // namespace
@@ -143,6 +195,52 @@ private slots:
         QCOMPARE(painted(&label), byDrawText(&label));
     }
 
+    // The bevel as one-pixel lines drew it, for the labels' width and the pad keys'.
+    void theBevelSetsThePixelsItsLinesSet_data()
+    {
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("ring");
+        QTest::newRow("panel") << QRect(0, 0, 329, 33) << 1 << false;
+        QTest::newRow("board frame, repainted as a ring") << QRect(0, 0, 521, 521) << 1 << true;
+        QTest::newRow("pad key") << QRect(3, 2, 60, 48) << 3 << false;
+        QTest::newRow("pad key, ring") << QRect(3, 2, 60, 48) << 2 << true;
+    }
+    void theBevelSetsThePixelsItsLinesSet()
+    {
+        QFETCH(QRect, bounds);
+        QFETCH(int, width);
+        QFETCH(bool, ring);
+        const QColor light(255, 255, 255), shadow(160, 160, 160);
+        const QRegion clip = ring ? QRegion(bounds).subtracted(bounds.adjusted(9, 7, -5, -11)) : QRegion(bounds);
+        const auto canvas = [&] {
+            QImage image(bounds.bottomRight().x() + 4, bounds.bottomRight().y() + 4, QImage::Format_RGB32);
+            image.fill(QColor(192, 64, 192));
+            return image;
+        };
+        QImage byLines = canvas();
+        {
+            QPainter painter(&byLines);
+            painter.setClipRegion(clip);
+            for (int i = 0; i < width; ++i) {
+                const QRect edge = bounds.adjusted(i, i, -i, -i);
+                painter.setPen(light);
+                painter.drawLine(edge.topLeft(), edge.topRight());
+                painter.drawLine(edge.topLeft(), edge.bottomLeft());
+                painter.setPen(shadow);
+                painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+                painter.drawLine(edge.topRight(), edge.bottomRight());
+            }
+        }
+        QImage painted = canvas();
+        {
+            QPainter painter(&painted);
+            painter.setClipRegion(clip);
+            ui::paintBevel(painter, bounds, width, light, shadow);
+        }
+        QCOMPARE(painted, byLines);
+    }
+
     void theBlinkingLabelsTextRectHoldsEveryPixelTheBlinkChanges_data()
     {
         QTest::addColumn<QString>("name");
@@ -174,34 +272,54 @@ private slots:
 
     void aBlinkingStepRepaintsOnlyTheGlyphsAndChangesNoPalette()
     {
+        const SteadyCaret caret;
         Game g;
         fixture::questionAbout(g.w, game::LightGreen, 5);
         QVERIFY(fixture::runTicks(g.w, 2)); // the question painted
-        PaintWatch first(g.w.Check1L);
-        PaintWatch second(g.w.Check2L);
+        QCoreApplication::processEvents();
+        const WindowWatch watch(g.w);
         g.w.stand.Ruhezeit = 404;
         QVERIFY(fixture::runUntil([&] { return ui::fontColour(g.w.Check1L) == ui::White; }));
         QCoreApplication::processEvents();
         QCOMPARE(ui::fontColour(g.w.Check2L), ui::White);
-        QCOMPARE(first.paletteChanges, 0);
-        QCOMPARE(second.paletteChanges, 0);
-        QCOMPARE(first.paints, QList<QRect>{g.w.Check1L->textRect()});
-        QCOMPARE(second.paints, QList<QRect>{g.w.Check2L->textRect()});
+        for (ui::Label *label : {g.w.Check1L, g.w.Check2L}) {
+            const PaintWatch &seen = watch.of(label);
+            QCOMPARE(seen.paletteChanges, 0);
+            QCOMPARE(seen.paints, QList<QRect>{label->textRect()});
+        }
+        QCOMPARE(watch.labelsPainted(), 2);
+        QCOMPARE(watch.accessibilityEvents(), 0);
     }
 
-    void theSteadyTicksRepaintNothing()
+    // Between the blinking steps, and before the blinking begins, a tick changes nothing
+    // that is shown: it repaints nothing and tells assistive tools nothing.
+    void aTickThatChangesNothingShownRepaintsAndTellsNothing_data()
     {
+        QTest::addColumn<int>("idle");
+        QTest::newRow("steady") << 10;
+        QTest::newRow("between blinking steps") << 406;
+    }
+    void aTickThatChangesNothingShownRepaintsAndTellsNothing()
+    {
+        QFETCH(int, idle);
+        const SteadyCaret caret;
         Game g;
         fixture::questionAbout(g.w, game::LightGreen, 5);
-        QVERIFY(fixture::runTicks(g.w, 2));
-        PaintWatch first(g.w.Check1L);
-        PaintWatch points(g.w.PunkteL);
-        PaintWatch hint(g.w.HintL);
-        g.w.stand.Ruhezeit = 10;
-        QVERIFY(fixture::runTicks(g.w, 50));
-        QVERIFY(first.paints.isEmpty());
-        QVERIFY(points.paints.isEmpty());
-        QVERIFY(hint.paints.isEmpty());
+        g.w.stand.Ruhezeit = std::uint16_t(idle - 2);
+        QVERIFY(fixture::runTicks(g.w, 2)); // the question painted, the blinking step done
+        QCoreApplication::processEvents();
+        const WindowWatch watch(g.w);
+        QObject context;
+        fixture::onTick(g.w, &context, [&] {
+            if (g.w.stand.Ruhezeit >= idle + 2)
+                g.w.Timer1->stop();
+        });
+        QVERIFY(fixture::runUntil([&] { return !g.w.Timer1->isActive(); }));
+        QCoreApplication::processEvents();
+        QVERIFY(g.w.stand.Ruhezeit <= idle + 3);
+        QCOMPARE(watch.labelsPainted(), 0);
+        QCOMPARE(watch.paletteChanges(), 0);
+        QCOMPARE(watch.accessibilityEvents(), 0);
     }
 
     void aBoardsStartPaintsEachOfItsCellsOnce()

@@ -44,14 +44,14 @@ Label::Label(QWidget *parent)
 void paintBevel(QPainter &painter, const QRect &r, int width, const QColor &topLeft,
                 const QColor &bottomRight)
 {
+    // One-pixel rectangles, the pixels one-pixel lines would set: a fill keeps to what is
+    // repainted span by span, where a line is clipped pixel by pixel.
     for (int i = 0; i < width; ++i) {
         const QRect edge = r.adjusted(i, i, -i, -i);
-        painter.setPen(topLeft);
-        painter.drawLine(edge.topLeft(), edge.topRight());
-        painter.drawLine(edge.topLeft(), edge.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(edge.bottomLeft(), edge.bottomRight());
-        painter.drawLine(edge.topRight(), edge.bottomRight());
+        painter.fillRect(QRect(edge.left(), edge.top(), edge.width(), 1), topLeft);
+        painter.fillRect(QRect(edge.left(), edge.top(), 1, edge.height()), topLeft);
+        painter.fillRect(QRect(edge.left(), edge.bottom(), edge.width(), 1), bottomRight);
+        painter.fillRect(QRect(edge.right(), edge.top(), 1, edge.height()), bottomRight);
     }
 }
 
