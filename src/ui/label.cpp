@@ -87,8 +87,9 @@ void Label::setTextColour(const QColor &colour)
     if (ownTextColour_ == colour)
         return;
     ownTextColour_ = colour;
+    // A backdrop may paint around the glyphs in the text's colour.
     if (!text_.isEmpty())
-        update(textRect());
+        update(backdrop_ ? rect() : textRect());
 }
 
 QColor Label::textColour() const
@@ -104,7 +105,8 @@ QRect Label::innerRect() const
 bool Label::layoutCurrent() const
 {
     return layout_.layout && layout_.text == text_ && layout_.inner == innerRect()
-        && layout_.alignment == alignment_ && layout_.widgetFont == font();
+        && layout_.alignment == alignment_ && layout_.direction == layoutDirection()
+        && layout_.widgetFont == font();
 }
 
 QRect Label::textRect() const
@@ -124,10 +126,11 @@ const Label::Layout &Label::laidOut(const QFont &font, const QRect &inner)
     layout_.font = font;
     layout_.inner = inner;
     layout_.alignment = alignment_;
+    layout_.direction = layoutDirection();
     layout_.layout = std::make_unique<QTextLayout>(shownText(text_), font);
     QTextLayout &layout = *layout_.layout;
     QTextOption option;
-    option.setTextDirection(layoutDirection());
+    option.setTextDirection(layout_.direction);
     option.setAlignment(Qt::AlignLeft);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);

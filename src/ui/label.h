@@ -81,6 +81,7 @@ private:
         QFont font;
         QRect inner;
         Qt::Alignment alignment;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
         std::unique_ptr<QTextLayout> layout;
         std::vector<QPointF> origins; // where each line is drawn
         QRect ink;                    // every pixel the text may touch
