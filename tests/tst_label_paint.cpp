@@ -201,20 +201,26 @@ private slots:
         QTest::addColumn<QRect>("bounds");
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("ring");
-        QTest::newRow("panel") << QRect(0, 0, 329, 33) << 1 << false;
-        QTest::newRow("board frame, repainted as a ring") << QRect(0, 0, 521, 521) << 1 << true;
-        QTest::newRow("pad key") << QRect(3, 2, 60, 48) << 3 << false;
-        QTest::newRow("pad key, ring") << QRect(3, 2, 60, 48) << 2 << true;
+        QTest::addColumn<qreal>("zoom");
+        QTest::newRow("panel") << QRect(0, 0, 329, 33) << 1 << false << 1.0;
+        QTest::newRow("board frame, repainted as a ring") << QRect(0, 0, 521, 521) << 1 << true << 1.0;
+        QTest::newRow("pad key") << QRect(3, 2, 60, 48) << 3 << false << 1.0;
+        QTest::newRow("pad key, ring") << QRect(3, 2, 60, 48) << 2 << true << 1.0;
+        QTest::newRow("panel, zoomed") << QRect(0, 0, 329, 33) << 1 << false << 2.0;
+        QTest::newRow("pad key, zoomed by 1.5") << QRect(3, 2, 60, 48) << 3 << true << 1.5;
     }
     void theBevelSetsThePixelsItsLinesSet()
     {
         QFETCH(QRect, bounds);
         QFETCH(int, width);
         QFETCH(bool, ring);
+        QFETCH(qreal, zoom);
         const QColor light(255, 255, 255), shadow(160, 160, 160);
         const QRegion clip = ring ? QRegion(bounds).subtracted(bounds.adjusted(9, 7, -5, -11)) : QRegion(bounds);
         const auto canvas = [&] {
-            QImage image(bounds.bottomRight().x() + 4, bounds.bottomRight().y() + 4, QImage::Format_RGB32);
+            const QSize size(bounds.bottomRight().x() + 4, bounds.bottomRight().y() + 4);
+            QImage image((QSizeF(size) * zoom).toSize(), QImage::Format_RGB32);
+            image.setDevicePixelRatio(zoom);
             image.fill(QColor(192, 64, 192));
             return image;
         };

@@ -44,14 +44,25 @@ Label::Label(QWidget *parent)
 void paintBevel(QPainter &painter, const QRect &r, int width, const QColor &topLeft,
                 const QColor &bottomRight)
 {
-    // One-pixel rectangles, the pixels one-pixel lines would set: a fill keeps to what is
-    // repainted span by span, where a line is clipped pixel by pixel.
+    // At one device pixel to the pixel, one-pixel rectangles set exactly the pixels of
+    // one-pixel lines, and a fill keeps to a repainted region span by span where a line is
+    // clipped pixel by pixel. Scaled, the lines' own geometry decides.
+    const bool byFills = painter.device()->devicePixelRatio() == 1.0;
     for (int i = 0; i < width; ++i) {
         const QRect edge = r.adjusted(i, i, -i, -i);
-        painter.fillRect(QRect(edge.left(), edge.top(), edge.width(), 1), topLeft);
-        painter.fillRect(QRect(edge.left(), edge.top(), 1, edge.height()), topLeft);
-        painter.fillRect(QRect(edge.left(), edge.bottom(), edge.width(), 1), bottomRight);
-        painter.fillRect(QRect(edge.right(), edge.top(), 1, edge.height()), bottomRight);
+        if (byFills) {
+            painter.fillRect(QRect(edge.left(), edge.top(), edge.width(), 1), topLeft);
+            painter.fillRect(QRect(edge.left(), edge.top(), 1, edge.height()), topLeft);
+            painter.fillRect(QRect(edge.left(), edge.bottom(), edge.width(), 1), bottomRight);
+            painter.fillRect(QRect(edge.right(), edge.top(), 1, edge.height()), bottomRight);
+            continue;
+        }
+        painter.setPen(topLeft);
+        painter.drawLine(edge.topLeft(), edge.topRight());
+        painter.drawLine(edge.topLeft(), edge.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+        painter.drawLine(edge.topRight(), edge.bottomRight());
     }
 }
 
