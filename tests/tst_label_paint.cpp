@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a label repaints. Its text is laid out once and drawn from that layout: the pixels
 // must be those QPainter::drawText(rect, alignment, text) gives, for every label of the
-// window and for the texts, alignments and faces the game uses. A blinking step repaints
-// the glyphs alone and changes no palette; a board's start paints each of its cells once.
+// window and for the texts, alignments and faces the game uses; its bevel must set the
+// pixels one-pixel lines set. A blinking step repaints the glyphs alone and changes no
+// palette, a tick that changes nothing shown repaints nothing, and a board's start paints
+// each of its cells once.
 
 #include "flow/hints.h"
 #include "form_layout.h"

@@ -7,11 +7,10 @@
 // goes no further; a double click is one click.
 
 #include <QColor>
-#include <QWidget>
-
 #include <QFont>
 #include <QRect>
 #include <QTextLayout>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
