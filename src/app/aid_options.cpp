@@ -3,8 +3,10 @@
 
 #include "patterns_view.h"
 
+#include "language/language.h"
+
 #include <QCommandLineParser>
-#include <QLocale>
+#include <QCoreApplication>
 
 namespace app {
 
@@ -24,9 +26,10 @@ std::optional<double> readFactor(QString text)
     return factor;
 }
 
-QString german(double number)
+// A number as the language in use writes it: "1,5" in German.
+QString written(double number)
 {
-    return QLocale(QLocale::German).toString(number);
+    return language::locale().toString(number);
 }
 
 } // namespace
@@ -34,18 +37,25 @@ QString german(double number)
 void addAidOptions(QCommandLineParser &parser)
 {
     parser.addOption({Muster,
-                      QStringLiteral("Muster auf den Farben, für farbenblinde Kinder. Die Taste %1 "
-                                     "schaltet sie jederzeit ein und aus.")
+                      //: %1: the key that switches the patterns, "F9".
+                      QCoreApplication::translate("AidOptions",
+                                                  "Muster auf den Farben, für farbenblinde "
+                                                  "Kinder. Die Taste %1 schaltet sie jederzeit "
+                                                  "ein und aus.")
                           .arg(QLatin1String(ui::PatternKeyName))});
     parser.addOption({Zoom,
-                      QStringLiteral("Vergrößert das ganze Fenster um den Faktor (%1 bis %2), "
-                                     "zum Beispiel 2 oder 1,5 für den Beamer.")
-                          .arg(german(SmallestZoom))
-                          .arg(german(LargestZoom)),
-                      QStringLiteral("Faktor")});
+                      //: %1 and %2: the smallest and the largest factor.
+                      QCoreApplication::translate("AidOptions",
+                                                  "Vergrößert das ganze Fenster um den Faktor "
+                                                  "(%1 bis %2), zum Beispiel 2 oder 1,5 für den "
+                                                  "Beamer.")
+                          .arg(written(SmallestZoom))
+                          .arg(written(LargestZoom)),
+                      QCoreApplication::translate("AidOptions", "Faktor")});
     parser.addOption({Vollbild,
-                      QStringLiteral("Füllt den ganzen Bildschirm, so groß es in gleichen "
-                                     "Verhältnissen geht.")});
+                      QCoreApplication::translate("AidOptions",
+                                                  "Füllt den ganzen Bildschirm, so groß es in "
+                                                  "gleichen Verhältnissen geht.")});
 }
 
 AidOptions readAidOptions(const QCommandLineParser &parser)
@@ -56,15 +66,18 @@ AidOptions readAidOptions(const QCommandLineParser &parser)
     if (parser.isSet(Zoom)) {
         options.zoom = readFactor(parser.value(Zoom));
         if (!options.zoom)
-            options.error = QStringLiteral("Der Zoom-Faktor muss eine Zahl von %1 bis %2 sein, "
-                                           "nicht \"%3\".")
-                                .arg(german(SmallestZoom))
-                                .arg(german(LargestZoom))
+            //: %1 and %2: the smallest and the largest factor, %3: what was given.
+            options.error = QCoreApplication::translate("AidOptions",
+                                                        "Der Zoom-Faktor muss eine Zahl von %1 "
+                                                        "bis %2 sein, nicht \"%3\".")
+                                .arg(written(SmallestZoom))
+                                .arg(written(LargestZoom))
                                 .arg(parser.value(Zoom));
     }
     if (options.zoom && options.vollbild)
-        options.error = QStringLiteral("--zoom und --vollbild gehen nicht zusammen: "
-                                       "--vollbild wählt den Faktor selbst.");
+        options.error = QCoreApplication::translate("AidOptions",
+                                                    "--zoom und --vollbild gehen nicht zusammen: "
+                                                    "--vollbild wählt den Faktor selbst.");
     return options;
 }
 

@@ -21,9 +21,12 @@ struct CommandLine {
     QString text{};
     // The aids the window starts with.
     AidOptions aids{};
+    // The language the game speaks: the one asked for, else the system's, else German.
+    QString sprache{};
 };
 
-// Reads the arguments as the application holds them, the program's name first. Needs the
+// Reads the arguments as the application holds them, the program's name first, and speaks
+// the language they ask for (language::use) from then on, also in its answers. Needs the
 // application object for the program's name and version; the window's application must not
 // exist yet, as the zoom is fixed with it. So Qt's window options (-platform, -style) are not
 // taken out beforehand and count as unknown; their environment variables serve instead.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // MosaikaIIP: the program's entry. It reads no files; its command line offers help, the
-// version and the aids: patterns, a zoom, the full screen.
+// version, the aids (patterns, a zoom, the full screen) and the language.
 
 #include "aids.h"
+#include "language/language.h"
 #include "command_line.h"
 #include "mosaikaf.h"
 #include "patterns_view.h"
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
     // Qt fixes the zoom when the window's application is built.
     app::prepareZoom(commandLine.aids, argc, argv);
     QApplication app(argc, argv);
+    language::use(commandLine.sprache);
     app::setProgramIcon();
     TMosaikaF MosaikaF;
     MosaikaF.aids->patterns().setEnabled(commandLine.aids.muster);

@@ -3,6 +3,7 @@
 
 #include "mosaikaf.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -84,8 +85,10 @@ void showWindow(QWidget &window, const AidOptions &options)
         window.show();
         const QSize room = window.screen()->availableGeometry().size();
         if (options.zoom && room.expandedTo(TMosaikaF::OuterSize) != room)
-            qWarning("Mit diesem Zoom-Faktor ist das Fenster größer als der Bildschirm; "
-                     "--vollbild wählt den größten Faktor, der passt.");
+            qWarning("%s", qPrintable(QCoreApplication::translate(
+                               "AidOptions", "Mit diesem Zoom-Faktor ist das Fenster größer als "
+                                             "der Bildschirm; --vollbild wählt den größten "
+                                             "Faktor, der passt.")));
         return;
     }
     new Centring(&window);

@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game in each of its languages: chosen by the system or by --sprache, every text of a
+// whole game read back from the window, every text standing whole in its box, and Qt's own
+// words in the same language.
+
+#include "flow/hints.h"
+#include "flow/memo_texts.h"
+#include "game/judging.h"
+#include "game/penalty.h"
+#include "language/language.h"
+#include "player.h"
+
+#include <QProcess>
+
+using fixture::Game;
+using fixture::Player;
+
+namespace {
+
+// Words that only a German text holds: none may show in another language.
+const QStringList GermanWords = {
+    QStringLiteral("Quadrat"), QStringLiteral("Bruch"),   QStringLiteral("Niveau"),
+    QStringLiteral("Zähler"),  QStringLiteral("Nenner"),  QStringLiteral("Spielfeld"),
+    QStringLiteral("Lösung"),  QStringLiteral("Punkte"),  QStringLiteral("leider"),
+    QStringLiteral("Weiter"),  QStringLiteral("Starten"), QStringLiteral("Glückwunsch"),
+    QStringLiteral("Eingabe"), QStringLiteral("prüfen"),  QStringLiteral("Ganzes"),
+    QStringLiteral(" und "),   QStringLiteral(" der "),   QStringLiteral(" ist "),
+};
+
+// A label's text, unless it is the component's own name, which a bar or a covered panel
+// carries as its caption from the layout and no one reads.
+QString textOf(const ui::Label *label)
+{
+    return label->text() == label->objectName() ? QString() : label->text();
+}
+
+// Every text the window shows while it lives, as it changes.
+class Witness : public QObject {
+public:
+    explicit Witness(TMosaikaF &w)
+    {
+        const auto labels = w.findChildren<ui::Label *>();
+        for (ui::Label *label : labels) {
+            seen << textOf(label);
+            connect(label, &ui::Label::textChanged, this, [this, label] { seen << textOf(label); });
+        }
+        const auto memos = w.findChildren<ui::Memo *>();
+        for (ui::Memo *memo : memos) {
+            seen << memo->toPlainText();
+            connect(memo, &ui::Memo::textChanged, this,
+                    [this, memo] { seen << memo->toPlainText(); });
+        }
+    }
+
+    QSet<QString> seen;
+};
+
+// Environment variables by name.
+using Settings = QMap<QString, QString>;
+
+// The program as a shell starts it, with the language settings given and no others.
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runProgram(const QStringList &arguments, const Settings &languageSettings)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QLatin1String(name));
+    for (auto it = languageSettings.begin(); it != languageSettings.end(); ++it)
+        env.insert(it.key(), it.value());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(MOSAIKA_EXECUTABLE), arguments);
+    if (!program.waitForFinished(60000))
+        return {};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
+Settings lang(const char *value)
+{
+    return {{QStringLiteral("LANG"), QLatin1String(value)}};
+}
+
+// The text stands whole in the label: each line within its width, and no more lines than
+// its height holds (a single line may be taller than a small label: "+" is drawn so).
+bool fits(const ui::Label *label, const QString &text)
+{
+    const QFontMetrics metrics(label->font());
+    const QRect box = label->rect();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const bool wide = std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
+        return metrics.horizontalAdvance(line) > box.width();
+    });
+    return !wide && lines.size() <= std::max(1, box.height() / metrics.lineSpacing());
+}
+
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &code : language::available())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+} // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { language::use(QString::fromLatin1(language::Source)); }
+
+    // The system's language when the game speaks it, German otherwise; the option wins.
+    void theProgramSpeaksTheSystemsLanguageOrTheOneAskedFor_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Settings>("settings");
+        QTest::addColumn<QString>("saying");
+
+        const QStringList help{QStringLiteral("--help")};
+        QTest::newRow("C") << help << lang("C") << "Aufruf: ";
+        QTest::newRow("nothing set") << help << Settings{} << "Aufruf: ";
+        QTest::newRow("German") << help << lang("de_DE.UTF-8") << "Zeigt diese Hilfe an und endet.";
+        QTest::newRow("English") << help << lang("en_GB.UTF-8") << "Shows this help and ends.";
+        QTest::newRow("Turkish") << help << lang("tr_TR.UTF-8") << "Bu yardımı gösterir ve kapanır.";
+        QTest::newRow("Ukrainian") << help << lang("uk_UA.UTF-8") << "Показує цю довідку";
+        QTest::newRow("French: German") << help << lang("fr_FR.UTF-8") << "Aufruf: ";
+        QTest::newRow("a list, the first spoken")
+            << help
+            << Settings{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "fr:uk:en"}}
+            << "Застосування: ";
+        QTest::newRow("LC_ALL over LANG")
+            << help << Settings{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "tr_TR.UTF-8"}}
+            << "Kullanım: ";
+        QTest::newRow("--sprache de over English")
+            << QStringList{"--sprache", "de", "--help"} << lang("en_GB.UTF-8") << "Aufruf: ";
+        QTest::newRow("--sprache=uk over German")
+            << QStringList{"--sprache=uk", "--version"} << lang("de_DE.UTF-8")
+            << "Mosaika II, версія ";
+        QTest::newRow("--sprache tr, Qt's words")
+            << QStringList{"--help", "--sprache", "tr"} << lang("C") << "[seçenekler]";
+    }
+    void theProgramSpeaksTheSystemsLanguageOrTheOneAskedFor()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Settings, settings);
+        QFETCH(QString, saying);
+        const Run run = runProgram(arguments, settings);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(saying), qPrintable(run.out));
+    }
+
+    // German stays German whatever the machine's language, byte for byte.
+    void germanIsTheSameUnderEverySetting()
+    {
+        for (const QStringList &arguments : {QStringList{"--help"}, QStringList{"--version"},
+                                             QStringList{"--zauber"}, QStringList{"--zoom", "9"}}) {
+            const Run plain = runProgram(arguments, lang("C"));
+            const Run german = runProgram(arguments, lang("de_DE.UTF-8"));
+            const Run asked = runProgram(arguments + QStringList{"--sprache", "de"},
+                                         lang("en_GB.UTF-8"));
+            QVERIFY(!(plain.out + plain.err).isEmpty());
+            QCOMPARE(german.out, plain.out);
+            QCOMPARE(german.err, plain.err);
+            QCOMPARE(asked.out, plain.out);
+            QCOMPARE(asked.err, plain.err);
+            QCOMPARE(asked.exitCode, plain.exitCode);
+        }
+    }
+
+    // An unknown code is refused in the language in use, with the languages to choose from.
+    void anUnknownLanguageIsRefusedWithTheList_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("saying");
+        QTest::newRow("German") << "de_DE.UTF-8" << "mosaika: Die Sprache „fr“ gibt es nicht. "
+                                                    "Zur Wahl stehen: de (Deutsch), en (English), "
+                                                    "tr (Türkçe), uk (Українська).\n"
+                                                    "Alle Optionen zeigt „mosaika --help“.\n";
+        QTest::newRow("English") << "en_US.UTF-8" << "mosaika: There is no language \"fr\". The "
+                                                     "languages are: de (Deutsch), en (English), "
+                                                     "tr (Türkçe), uk (Українська).\n"
+                                                     "\"mosaika --help\" shows all options.\n";
+        QTest::newRow("Ukrainian") << "uk_UA.UTF-8" << "mosaika: Мови «fr» немає.";
+    }
+    void anUnknownLanguageIsRefusedWithTheList()
+    {
+        QFETCH(QString, system);
+        QFETCH(QString, saying);
+        const Run run = runProgram({QStringLiteral("--sprache"), QStringLiteral("fr")},
+                                   {{QStringLiteral("LANG"), system}});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.startsWith(saying), qPrintable(run.err));
+    }
+
+    // Qt's own words (the parser's, an entry's menu) come in the game's language.
+    void qtsOwnWordsAreInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("usage");
+        QTest::addColumn<QString>("undo");
+        QTest::newRow("de") << "de" << "Aufruf: %1" << "&Rückgängig";
+        QTest::newRow("en") << "en" << "Usage: %1" << "&Undo";
+        QTest::newRow("tr") << "tr" << "Kullanım: %1" << "&Geri al";
+        QTest::newRow("uk") << "uk" << "Застосування: %1" << "&Повернути";
+    }
+    void qtsOwnWordsAreInTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, usage);
+        QFETCH(QString, undo);
+        language::use(code);
+        QCOMPARE(language::current(), code);
+        QCOMPARE(QCoreApplication::translate("QCommandLineParser", "Usage: %1"), usage);
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), undo);
+    }
+
+    // A whole game to the victory, with wrong tries, a shown solution and the zero
+    // denominator: every text the window shows is in the language.
+    void aWholeGameShowsOnlyTheLanguagesTexts_data() { addLanguageRows(); }
+    void aWholeGameShowsOnlyTheLanguagesTexts()
+    {
+        QFETCH(QString, code);
+        language::use(code);
+        Game g(1, 2024);
+        Witness witness(g.w);
+
+        // Wrong tries until the solution shows, then the zero denominator.
+        fixture::questionAbout(g.w, game::LightRed, 9);
+        for (int i = 0; i < 4; ++i)
+            fixture::answer(g.w, QStringLiteral("5"), QStringLiteral("7"));
+        fixture::questionAbout(g.w, game::LightGreen, 9);
+        fixture::answer(g.w, QStringLiteral("1"), QStringLiteral("0"));
+        for (std::uint8_t code = 2; code <= 4; ++code)
+            g.w.Hinweis(code);
+        g.w.Hinweis(0);
+
+        // The overlays: documentation and dedication shown by clicks.
+        fixture::click(g.w, g.w.TitelL);
+        fixture::click(g.w, g.w.WidmungsM);
+
+        g.w.Modus('s');
+        Player player(g.w, Player::Input::Mouse);
+        QVERIFY(fixture::runUntil([&] { return !g.w.HymneP->isHidden(); }));
+        QVERIFY2(player.failures.isEmpty(), qPrintable(player.failures.join('\n')));
+
+        // What the window showed is what the language's texts say.
+        QVERIFY(witness.seen.contains(game::Fehlerfolge(1, 1, game::LightRed).Meldung));
+        QVERIFY(witness.seen.contains(game::Fehlerfolge(game::CodeLastTry, 4, game::LightRed).Meldung));
+        QVERIFY(witness.seen.contains(
+            game::Fehlerfolge(game::CodeZeroDenominator, 0, game::LightGreen).Meldung));
+        QVERIFY(witness.seen.contains(*flow::Hinweistext(4)));
+        QVERIFY(witness.seen.contains(flow::Hymne()));
+        QCOMPARE(g.w.HymneM->toPlainText(), flow::Hymne());
+        QCOMPARE(g.w.DokuM->toPlainText(), flow::Dokumentation());
+        QCOMPARE(g.w.WidmungsM->toPlainText(), flow::Widmung());
+        QVERIFY(player.asked.filter(flow::AufgabeText(game::Green, 6)).size()
+                + player.asked.filter(flow::AufgabeText(game::Red, 6)).size() > 0);
+
+        const QStringList german = [&] {
+            QStringList found;
+            for (const QString &text : std::as_const(witness.seen)) {
+                for (const QString &word : GermanWords) {
+                    if (text.contains(word))
+                        found << text.left(60);
+                }
+            }
+            return found;
+        }();
+        if (code == QLatin1String(language::Source)) {
+            // The witness sees the German texts it looks for elsewhere.
+            QVERIFY(german.size() > 10);
+            QCOMPARE(g.w.MeldungL->text(), QStringLiteral("Niveau: für wen bloß?"));
+        } else {
+            QVERIFY2(german.isEmpty(), qPrintable(german.join(QLatin1Char('\n'))));
+            QVERIFY(!witness.seen.contains(QStringLiteral("Niveau: für wen bloß?")));
+        }
+    }
+
+    // Every text a label can show stands whole in its box, in every language.
+    void everyLabelTextFitsItsBox_data() { addLanguageRows(); }
+    void everyLabelTextFitsItsBox()
+    {
+        QFETCH(QString, code);
+        language::use(code);
+        Game g;
+        QList<std::pair<ui::Label *, QString>> shown;
+        const auto labels = g.w.findChildren<ui::Label *>();
+        for (ui::Label *label : labels) {
+            // The result's words lie under the check field until the solution's figures
+            // replace them; the cells carry no text.
+            const QWidget *parent = label->parentWidget();
+            if (parent != g.w.SpielP && parent != g.w.ErgebnisP && !textOf(label).isEmpty())
+                shown.append({label, label->text()});
+        }
+        shown.append({g.w.ZaehlerL, QStringLiteral("144")});
+        for (std::uint8_t type : {0, 2, 3, 4})
+            shown.append({g.w.HintL, *flow::Hinweistext(type)});
+        for (std::uint8_t niveau = 1; niveau <= game::HighestLevel; ++niveau)
+            shown.append({g.w.MeldungL, QCoreApplication::translate("Window", "Niveau: %1")
+                                            .arg(game::Niveauname(niveau))});
+        for (const auto &[label, text] : shown)
+            QVERIFY2(fits(label, text), qPrintable(label->objectName() + QStringLiteral(": ") + text));
+        // The check field's "No!" is drawn larger than the field, as designed: another
+        // language's word takes no more room than it.
+        const QFontMetrics metrics(g.w.CheckP->font());
+        QVERIFY(metrics.horizontalAdvance(QCoreApplication::translate("Window", "No!"))
+                <= metrics.horizontalAdvance(QStringLiteral("No!")));
+    }
+};
+
+QTEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"

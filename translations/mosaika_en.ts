@@ -1,0 +1,835 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>Starten (neues Spielfeld)</source>
+        <translation>Start (new board)</translation>
+    </message>
+    <message>
+        <source>Beginnt ein neues Spielfeld mit neuen Fragen.</source>
+        <translation>Begins a new board with new questions.</translation>
+    </message>
+    <message>
+        <source>Weiter (gleiches Spielfeld)</source>
+        <translation>Next (same board)</translation>
+    </message>
+    <message>
+        <source>Stellt die nächste Frage zum gleichen Spielfeld.</source>
+        <translation>Asks the next question about the same board.</translation>
+    </message>
+    <message>
+        <source>Lösung prüfen</source>
+        <translation>Check answer</translation>
+    </message>
+    <message>
+        <source>Prüft deinen Bruch. Danach steht hier die richtige Lösung.</source>
+        <translation>Checks your fraction. Then the right answer shows here.</translation>
+    </message>
+    <message>
+        <source>Ein Klick zeigt die Widmung.</source>
+        <translation>A click shows the dedication.</translation>
+    </message>
+    <message>
+        <source>Bruchstrich</source>
+        <translation>Fraction bar</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Die farbigen Quadrate. Jedes Quadrat nennt seine Farbe, seine Zeile und seine Spalte. Ein Klick zeigt oder verbirgt die Anleitung.</source>
+        <translation>The coloured squares. Each square tells its colour, its row and its column. A click shows or hides the teachers&apos; text.</translation>
+    </message>
+    <message>
+        <source>Arbeitsfeld</source>
+        <translation>Work area</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Hier steht die Frage zum Spielfeld und die Antwort auf deinen Bruch.</source>
+        <translation>Here is the question about the board and the answer to your fraction.</translation>
+    </message>
+    <message>
+        <source>Zähler:</source>
+        <translation>Numerator:</translation>
+    </message>
+    <message>
+        <source>Nenner:</source>
+        <translation>Denominator:</translation>
+    </message>
+    <message>
+        <source>Zähler</source>
+        <translation>Numerator</translation>
+    </message>
+    <message>
+        <source>Die Anzahl der Quadrate in der gefragten Farbe.</source>
+        <translation>The number of squares in the colour asked for.</translation>
+    </message>
+    <message>
+        <source>Nenner</source>
+        <translation>Denominator</translation>
+    </message>
+    <message>
+        <source>Die Anzahl aller Quadrate.</source>
+        <translation>The number of all squares.</translation>
+    </message>
+    <message>
+        <source>Gleichheitszeichen</source>
+        <translation>Equals sign</translation>
+    </message>
+    <message>
+        <source>Es hat die Farbe, nach der gefragt ist.</source>
+        <translation>It has the colour that is asked for.</translation>
+    </message>
+    <message>
+        <source>Lösung</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>prüfen</source>
+        <translation>answer</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Die richtige Lösung als gekürzter Bruch.</source>
+        <translation>The right answer as a reduced fraction.</translation>
+    </message>
+    <message>
+        <source>Zähler der Lösung</source>
+        <translation>Numerator of the answer</translation>
+    </message>
+    <message>
+        <source>Nenner der Lösung</source>
+        <translation>Denominator of the answer</translation>
+    </message>
+    <message>
+        <source>Punktestand</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Punkte:</source>
+        <translation>Points:</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Richtige Antworten bringen Punkte, falsche kosten ein Fünftel.</source>
+        <translation>Right answers earn points, wrong ones cost a fifth.</translation>
+    </message>
+    <message>
+        <source>Das Niveau, das dein Punktestand erreicht hat.</source>
+        <translation>The level your score has reached.</translation>
+    </message>
+    <message>
+        <source>Programm-Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Beendet das Spiel.</source>
+        <translation>Ends the game.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Die Anteile, die du auf diesem Spielfeld schon gefunden hast.</source>
+        <translation>The shares you have already found on this board.</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Teachers&apos; text</translation>
+    </message>
+    <message>
+        <source>Der Text für Lehrerinnen und Lehrer über das Spiel. Ein Klick auf das Spielfeld verbirgt ihn.</source>
+        <translation>The text for teachers about the game. A click on the board hides it.</translation>
+    </message>
+    <message>
+        <source>Widmung</source>
+        <translation>Dedication</translation>
+    </message>
+    <message>
+        <source>Ein Klick schließt die Widmung.</source>
+        <translation>A click closes the dedication.</translation>
+    </message>
+    <message>
+        <source>Sieg</source>
+        <translation>Victory</translation>
+    </message>
+    <message>
+        <source>Siegerehrung</source>
+        <translation>Victory ceremony</translation>
+    </message>
+    <message>
+        <source>Du hast alle Niveaus geschafft.</source>
+        <translation>You have mastered every level.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2</source>
+        <extracomment>A board cell without a colour: its row and column, counted from 1.</extracomment>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2, Spalte %3</source>
+        <extracomment>A board cell: %1 its colour, %2 its row, %3 its column, counted from 1.</extracomment>
+        <translation>%1, row %2, column %3</translation>
+    </message>
+    <message>
+        <source>%1 %2/%3</source>
+        <extracomment>One fraction of the sum row: %1 its colour, %2 over %3 the fraction.</extracomment>
+        <translation>%1 %2/%3</translation>
+    </message>
+    <message>
+        <source>Summe: %1 = 1 (Ganzes)</source>
+        <extracomment>The sum row read out when it adds up to one whole. %1: &quot;gelb 1/3 + hellgrün 2/3&quot;.</extracomment>
+        <translation>Sum: %1 = 1 (whole)</translation>
+    </message>
+    <message>
+        <source>Summe: %1</source>
+        <extracomment>The sum row read out. %1: &quot;gelb 1/3 + hellgrün 2/3&quot;.</extracomment>
+        <translation>Sum: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AidOptions</name>
+    <message>
+        <source>Muster auf den Farben, für farbenblinde Kinder. Die Taste %1 schaltet sie jederzeit ein und aus.</source>
+        <extracomment>%1: the key that switches the patterns, &quot;F9&quot;.</extracomment>
+        <translation>Patterns on the colours, for colour-blind children. The key %1 switches them on and off at any time.</translation>
+    </message>
+    <message>
+        <source>Vergrößert das ganze Fenster um den Faktor (%1 bis %2), zum Beispiel 2 oder 1,5 für den Beamer.</source>
+        <extracomment>%1 and %2: the smallest and the largest factor.</extracomment>
+        <translation>Enlarges the whole window by the factor (%1 to %2), for example 2 or 1.5 for the projector.</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>factor</translation>
+    </message>
+    <message>
+        <source>Füllt den ganzen Bildschirm, so groß es in gleichen Verhältnissen geht.</source>
+        <translation>Fills the whole screen, as large as it goes in the same proportions.</translation>
+    </message>
+    <message>
+        <source>Der Zoom-Faktor muss eine Zahl von %1 bis %2 sein, nicht &quot;%3&quot;.</source>
+        <extracomment>%1 and %2: the smallest and the largest factor, %3: what was given.</extracomment>
+        <translation>The zoom factor must be a number from %1 to %2, not &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>--zoom und --vollbild gehen nicht zusammen: --vollbild wählt den Faktor selbst.</source>
+        <translation>--zoom and --vollbild do not go together: --vollbild chooses the factor itself.</translation>
+    </message>
+    <message>
+        <source>Mit diesem Zoom-Faktor ist das Fenster größer als der Bildschirm; --vollbild wählt den größten Faktor, der passt.</source>
+        <translation>With this zoom factor the window is larger than the screen; --vollbild chooses the largest factor that fits.</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>gelb</source>
+        <extracomment>A colour&apos;s name on its own, as a cell or the sum row names it: &quot;yellow, row 1, column 2&quot;.</extracomment>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>hellgrün</source>
+        <translation>light green</translation>
+    </message>
+    <message>
+        <source>hellrot</source>
+        <translation>light red</translation>
+    </message>
+    <message>
+        <source>dunkelgrün</source>
+        <translation>dark green</translation>
+    </message>
+    <message>
+        <source>dunkelrot</source>
+        <translation>dark red</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>red</translation>
+    </message>
+</context>
+<context>
+    <name>ColoursInSentences</name>
+    <message>
+        <source>gelb</source>
+        <extracomment>A colour as the sentences of the questions and corrections use it (see there).</extracomment>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>hellgrün</source>
+        <translation>light green</translation>
+    </message>
+    <message>
+        <source>hellrot</source>
+        <translation>light red</translation>
+    </message>
+    <message>
+        <source>dunkelgrün</source>
+        <translation>dark green</translation>
+    </message>
+    <message>
+        <source>dunkelrot</source>
+        <translation>dark red</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>red</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Spricht die Sprache CODE (%1). Ohne die Option spricht das Spiel die Sprache des Systems, sonst Deutsch.</source>
+        <extracomment>The option --sprache. %1: the codes to choose from, &quot;de, en, tr, uk&quot;.</extracomment>
+        <translation>Speaks the language CODE (%1). Without this option the game speaks the system&apos;s language, or else German.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>One language in the list of languages. %1: its code, %2: its name in itself.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Alle Optionen zeigt „%1 --help“.</source>
+        <extracomment>A wrong command line. %1: the program&apos;s name, %2: what is wrong.</extracomment>
+        <translation>%1: %2
+&quot;%1 --help&quot; shows all options.</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht. Zur Wahl stehen: %2.</source>
+        <extracomment>An unknown language code. %1: the code given, %2: the list of languages.</extracomment>
+        <translation>There is no language &quot;%1&quot;. The languages are: %2.</translation>
+    </message>
+    <message>
+        <source>Mosaika II – ein Lernspiel für die ersten Stunden der Bruchrechnung.</source>
+        <translation>Mosaika II – a learning game for the first lessons on fractions.</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe an und endet.</source>
+        <translation>Shows this help and ends.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version an und endet.</source>
+        <translation>Shows the version and ends.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument „%1“.</source>
+        <translation>Unexpected argument &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Mosaika II, Version %1
+Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later).</source>
+        <extracomment>%1: the version number.</extracomment>
+        <translation>Mosaika II, version %1
+Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Klicke nach der Eingabe
+auf das blaue Fragezeichen!</source>
+        <extracomment>Every hint is two lines that must fit the hint box: keep each line short.</extracomment>
+        <translation>When you have entered it,
+click the blue question mark!</translation>
+    </message>
+    <message>
+        <source>Du hast (noch) keinen
+Zähler eingegeben!</source>
+        <translation>You have not entered
+a numerator (yet)!</translation>
+    </message>
+    <message>
+        <source>Du hast (noch) keinen
+Nenner eingegeben!</source>
+        <translation>You have not entered
+a denominator (yet)!</translation>
+    </message>
+    <message>
+        <source>Du hast den VERBOTENEN
+Nenner 0 eingegeben!!!</source>
+        <translation>You have entered the
+FORBIDDEN denominator 0!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Judging</name>
+    <message>
+        <source>Der Bruch stimmt zwar, aber er lässt sich vereinfachen (kürzen). Dividiere Zähler und Nenner durch einen gemeinsamen Teiler!</source>
+        <translation>The fraction is right, but it can be simplified (reduced). Divide the numerator and the denominator by a common factor!</translation>
+    </message>
+    <message>
+        <source>Jawohl! Der Bruch bringt`s!</source>
+        <translation>Yes! That fraction does it!</translation>
+    </message>
+    <message>
+        <source>Jawohl, das stimmt!   Allerdings lässt sich der Bruch noch vereinfachen (siehe rechts). Das wird jedoch erst auf einem höheren Niveau verlangt.</source>
+        <translation>Yes, that is right!   The fraction can still be simplified, though (see on the right). But that is only asked for on a higher level.</translation>
+    </message>
+    <message>
+        <source>Der Bruch ist optimal! Weiter so!</source>
+        <translation>The fraction is perfect! Keep it up!</translation>
+    </message>
+    <message>
+        <source>Der Bruch ist goldrichtig! Super!</source>
+        <translation>The fraction is spot on! Super!</translation>
+    </message>
+    <message>
+        <source>Bärenstark! Besser geht`s nicht!</source>
+        <translation>Brilliant! It doesn&apos;t get any better!</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Anfänger(innen)</source>
+        <translation>Beginners</translation>
+    </message>
+    <message>
+        <source>Fortgeschrittene</source>
+        <translation>Improvers</translation>
+    </message>
+    <message>
+        <source>Durchblicker(innen)</source>
+        <translation>Sharp Eyes</translation>
+    </message>
+    <message>
+        <source>Fachleute</source>
+        <translation>Experts</translation>
+    </message>
+    <message>
+        <source>Spitzenkräfte</source>
+        <translation>Top Talents</translation>
+    </message>
+    <message>
+        <source>absolute Gurus</source>
+        <translation>absolute Gurus</translation>
+    </message>
+    <message>
+        <source>für wen bloß?</source>
+        <translation>who on earth?</translation>
+    </message>
+</context>
+<context>
+    <name>MemoTexts</name>
+    <message>
+        <source>Spiel starten:
+
+Start-Schalter anklicken
+(über dem &quot;Programm-Ende&quot;)
+
+oder Eingabe-Taste drücken!</source>
+        <extracomment>Six lines in the task box before the first board.</extracomment>
+        <translation>Start the game:
+
+Click the start button
+(above &quot;Quit&quot;)
+
+or press the Enter key!</translation>
+    </message>
+    <message>
+        <source>
+
+
+
+Herzlichen Glückwunsch!
+
+Du hast mich geschafft -
+ich gebe auf!!!
+
+</source>
+        <extracomment>The victory: ten lines, the first four and the last two empty.</extracomment>
+        <translation>
+
+
+
+Congratulations!
+
+You have beaten me -
+I give up!!!
+
+</translation>
+    </message>
+    <message>
+        <source>Mosaika - ein Spiel für die ersten Berührungen mit Brüchen -
+
+Gewidmet allen Kindern,
+die zum ersten Mal
+einen Kuchen, eine Pizza
+oder ein buntes Mosaik
+in gerechte Teile zerlegen,
+
+und allen Lehrerinnen und Lehrern,
+die ihnen dabei
+mit Geduld und Freude
+zur Seite stehen.
+
+Viel Spaß beim Zählen,
+Teilen und Kürzen!
+Euer Mosaika-Team
+
+
+(Fenster verlassen, indem man reinklickt...)</source>
+        <extracomment>The dedication: 19 lines, short enough to stand whole in the window; the last line, after two empty ones, says that a click into it closes it.</extracomment>
+        <translation>Mosaika - a game for the first encounters with fractions -
+
+Dedicated to all children
+who for the first time
+cut a cake, a pizza
+or a colourful mosaic
+into fair shares,
+
+and to all teachers
+who stand by their side
+with patience and joy
+while they do it.
+
+Have fun counting,
+sharing and reducing!
+Your Mosaika team
+
+
+(Click into this window to leave it...)</translation>
+    </message>
+    <message>
+        <source>
+                            Dokumentationstext zu
+
+
+                               M o s a i k a
+                               ===========
+
+
+       Mosaika ist ein Spiel zum Kennenlernen von Brüchen.
+
+       Dieser Dokumentationstext dient der Erläuterung. Er ist in die
+       folgenden Abschnitte unterteilt:
+
+       1. Der Name
+       2. Vorbereitung
+       3. Der Aufbau
+       4. Die Niveaus im Einzelnen
+       5. Spielende
+
+
+      1. Der Name:  Ein Mosaik ist ein Bild aus vielen kleinen, bun-
+          ten Steinchen. Das Spielfeld erinnert daran: Es besteht aus
+          farbigen Quadraten, und gefragt wird, welchen Anteil eine
+          Farbe am ganzen Bild hat. Daher der Name des Spiels.
+
+      2. Vorbereitung:  Das Spiel ist für eine sehr frühe Phase der
+          Bruchrechnung gedacht. Die Begriffe &quot;Zähler&quot; und &quot;Nenner&quot;
+          sollten schon eingeführt sein, ebenso die Gleichheit eines
+          Bruches mit seiner gekürzten und seiner erweiterten Form,
+          am besten mit ein paar Übungen an der Tafel. Das beugt auch
+          einem Missverständnis vor, das auf Niveau 2 zu beobachten
+          ist: Nach den gelben Quadraten gefragt, stellen sich manche
+          Kinder alle Quadrate gelb vor, zum Teil von roten oder grü-
+          nen verdeckt, und antworten mit der Gesamtzahl. Dem sollte
+          die Lehrkraft vorbeugen.
+
+      3. Der Aufbau
+          Das Spiel hat sechs Schwierigkeitsstufen (Niveaus). Der
+          Wechsel zwischen ihnen geschieht automatisch nach dem
+          Punktestand; ein siebtes Niveau dient dem Ausstieg. Links
+          oben liegt das Spielfeld, anfangs in zwei Farben (bis Ni-
+          veau 4 mit 36 Quadraten): gelb und hellrot oder gelb und
+          hellgrün. Gefragt wird nach dem Anteil der hellroten oder
+          hellgrünen Quadrate; ihre Anzahl ist also der Zähler, 36
+          der Nenner. Das Kürzen wird in den ersten fünf Niveaus
+          nicht verlangt, bringt aber von Anfang an mehr Punkte, wenn
+          es vollständig ist. Ab Niveau 5 wird ein nicht vollständig
+          gekürzter Bruch zwar angenommen, es wird aber eine weitere
+          Eingabe verlangt, bis er vollständig gekürzt ist. Zur Wer-
+          tung: Ein Misserfolg kostet 20 % der Punkte, ein Erfolg
+          bringt Punkte, die vom Nenner, vom größten gemeinsamen Tei-
+          ler (&quot;ggT&quot;) und vom Niveau abhängen.
+
+      4. Die Niveaus im einzelnen.
+         Niveau 1:  Gezählt werden die hellroten oder hellgrünen Qua-
+             drate unter den 36. Die beiden Farben wechseln ab, damit
+             die Kinder nicht bloß eine Zahl wiederholen, sondern je-
+             des Mal neu hinsehen. Wer kürzt, bekommt mehr Punkte.
+             Das Ergebnisfeld zeigt stets die vollständig gekürzte
+             Form. Kinder, die nie kürzen, sollte die Lehrkraft auf
+             dieses Feld hinweisen und mit ihnen den Bruch gemeinsam
+             kürzen.
+         Niveau 2 :  Hinzu kommt die Frage nach dem Anteil der übri-
+             gen, gelben Quadrate. Da das Ergebnis der ersten Frage
+             sichtbar bleibt, finden die Schnelleren ihn als Diffe-
+             renz zu 1. Danach wird die Summe beider Brüche gezeigt.
+         Niveau 3 :  Das Spielfeld ist in fünf Farben aufgeteilt.
+             Diese Phase bremst die Schnellen etwas; im zweiten Teil
+             wird wieder die Summe gezeigt.
+         Niveau 4 :  Das feste Format 6*6 wird aufgegeben. Das ge-
+             schieht so spät, damit sich die Kinder zuvor an den Nen-
+             ner 36 und seine Teiler gewöhnen können.
+         Niveau 5 :  Vollständiges Kürzen wird verlangt. Ein unvoll-
+             ständig gekürzter Bruch bleibt in der Eingabe stehen,
+             während darunter eine weitere Eingabe verlangt wird.
+         Niveau 6 :  Hinzu kommen Fragen nach der Summe der hell- und
+             dunkelroten oder hell- und dunkelgrünen Flächen. Sie
+             führen darauf hin, die Nenner gleichnamig zu machen.
+         (Niveau 7:)  Nach Überschreiten einer oberen Grenze wird ein
+            siebtes Niveau gesetzt. Bleiben die Antworten richtig,
+            endet das Spiel nach der laufenden Aufgabe.
+
+      5. Spielende. Das Spiel kann jederzeit mit dem entsprechenden
+          Schalter beendet werden. Auf Niveau 7 endet es in jedem
+          Fall, mit einer kleinen Bildschirmschau.</source>
+        <extracomment>The documentation for teachers, laid out by hand: blanks indent, every line at most 69 characters long, words hyphenated at the line ends.</extracomment>
+        <translation>
+                            Documentation for
+
+
+                               M o s a i k a
+                               ===========
+
+
+       Mosaika is a game for getting to know fractions.
+
+       This text explains the game. It is divided into the
+       following sections:
+
+       1. The name
+       2. Preparation
+       3. The structure
+       4. The levels one by one
+       5. End of the game
+
+
+      1. The name:  A mosaic is a picture made of many small,
+          colourful stones. The board recalls it: it consists of
+          coloured squares, and the question is what share of the
+          whole picture one colour takes. Hence the name of the
+          game.
+
+      2. Preparation:  The game is meant for a very early phase of
+          teaching fractions. The terms &quot;numerator&quot; and
+          &quot;denominator&quot; should already have been introduced, and
+          so should the equality of a fraction with its reduced
+          and its expanded forms, best with a few exercises on the
+          blackboard. This also prevents a misconception seen at
+          level 2: asked for the yellow squares, some children
+          imagine all squares yellow, partly covered by red or
+          green ones, and answer with the total. The teacher
+          should prevent it.
+
+      3. The structure
+          The game has six levels of difficulty. The change
+          between them happens automatically by the score; a
+          seventh level serves as the exit. The board lies at the
+          top left, at first in two colours (up to level 4 with 36
+          squares): yellow and light red, or yellow and light
+          green. The question asks for the share of the light red
+          or light green squares, so their count is the numerator
+          and 36 the denominator. Reducing is not required in the
+          first five levels, but it earns more points from the
+          start when it is complete. From level 5 on, a fraction
+          that is not fully reduced is accepted, but a further
+          entry is required until it is. The scoring: a failure
+          costs 20 % of the points, a success earns points that
+          depend on the denominator, the greatest common divisor
+          (&quot;gcd&quot;) and the level.
+
+      4. The levels one by one.
+         Level 1:  The light red or light green squares among the
+             36 are counted. The two colours take turns, so that
+             the children do not just repeat a number but look
+             afresh each time. Reducing earns more points. The
+             result field always shows the fully reduced form. The
+             teacher should point children who never reduce to
+             this field and reduce the fraction together with
+             them.
+         Level 2 :  The question for the share of the remaining
+             yellow squares is added. As the result of the first
+             question stays in view, the quicker pupils find it as
+             the difference to 1. Then the sum of both fractions
+             is shown.
+         Level 3 :  The board is divided into five colours. This
+             phase slows the quick pupils down a little; in its
+             second part the sum is shown again.
+         Level 4 :  The fixed 6*6 format is given up. This happens
+             so late so that the children first get used to the
+             denominator 36 and its divisors.
+         Level 5 :  Complete reduction is required. An
+             incompletely reduced fraction stays in the entry,
+             while a further entry is asked for below it.
+         Level 6 :  Questions for the sum of the light and dark
+             red or the light and dark green areas are added. They
+             lead to making the denominators equal.
+         (Level 7:)  After an upper limit is passed, a seventh
+            level is set. If the answers stay right, the game ends
+            after the current question.
+
+      5. End of the game.  The game can be ended at any time with
+          the corresponding button. At level 7 it ends in any
+          case, with a small screen show.</translation>
+    </message>
+</context>
+<context>
+    <name>Penalty</name>
+    <message>
+        <source>Das ist leider falsch!  Bitte korrigiere deine Eingabe!  Gesucht ist der Anteil der %1en an allen farbigen Quadraten!</source>
+        <extracomment>The first wrong try. %1: the asked colour in capitals, as in the questions.</extracomment>
+        <translation>Sorry, that is wrong!  Please correct your entry!  We are looking for the share of the %1 squares among all coloured squares!</translation>
+    </message>
+    <message>
+        <source>Das ist leider zum %1. Mal falsch! Bitte korrigiere deine Eingabe!  Gesucht ist der Anteil der %2en an allen farbigen Quadraten!</source>
+        <extracomment>The second or third wrong try. %1: the number of the try (2 or 3), %2: the asked colour in capitals, as in the questions.</extracomment>
+        <translation>Sorry, that is wrong again (try %1)! Please correct your entry!  We are looking for the share of the %2 squares among all coloured squares!</translation>
+    </message>
+    <message>
+        <source>Das ist leider zum %1. Mal falsch! Ich zeige dir jetzt das richtige Ergebnis für den Anteil der %2en an allen farbigen Quadraten!</source>
+        <extracomment>The fourth wrong try: the solution is shown. %1: the number of the try (4), %2: the asked colour in capitals, as in the questions.</extracomment>
+        <translation>Sorry, that is wrong again (try %1)! Now I will show you the right result for the share of the %2 squares among all coloured squares!</translation>
+    </message>
+    <message>
+        <source>Du hast den schlimmsten aller Fehler begangen: Die Eingabe von 0 als Nenner setzt deine Punkte auf 0 zurück! </source>
+        <translation>You have made the worst mistake of all: entering 0 as the denominator sets your points back to 0! </translation>
+    </message>
+    <message>
+        <source>Fällt dir GAR NICHTS ein? -      Ich zeige dir jetzt das richtige Ergebnis für den Anteil der %1en an allen farbigen Quadraten!</source>
+        <extracomment>No answer for three minutes: the solution is shown. %1: the asked colour in capitals, as in the questions.</extracomment>
+        <translation>Can&apos;t you think of ANYTHING? -      Now I will show you the right result for the share of the %1 squares among all coloured squares!</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>Wie groß ist die SUMME der Anteile aller %1en an allen farbigen Quadraten?     Bitte gib die Anzahl der %2en Quadrate als Zähler und die Anzahl aller Quadrate als Nenner ein und vereinfache, wenn möglich!</source>
+        <extracomment>A sum question. %1: the colour in capitals (&quot;GRÜN&quot;), %2: the same colour in small letters (&quot;grün&quot;), both as the sentence needs them (see the context ColoursInSentences). The five blanks after the question mark are part of it.</extracomment>
+        <translation>What is the SUM of the shares of all %1 squares among all coloured squares?     Please enter the number of %2 squares as the numerator and the number of all squares as the denominator, and simplify if you can!</translation>
+    </message>
+    <message>
+        <source>Wie groß ist der Anteil der %1en an allen farbigen Quadraten?     Bitte gib die Anzahl der %2en Quadrate als Zähler und die Anzahl aller Quadrate als Nenner ein und vereinfache, wenn möglich!</source>
+        <extracomment>The question about one colour from level 4 on, which asks for the reduced form. %1: the colour in capitals (&quot;GELB&quot;), %2: in small letters (&quot;gelb&quot;).</extracomment>
+        <translation>What is the share of the %1 squares among all coloured squares?     Please enter the number of %2 squares as the numerator and the number of all squares as the denominator, and simplify if you can!</translation>
+    </message>
+    <message>
+        <source>Wie groß ist der Anteil der %1en an allen farbigen Quadraten?     Bitte gib die Anzahl der %2en Quadrate als Zähler und die Anzahl aller Quadrate als Nenner ein!</source>
+        <extracomment>The question about one colour on levels 1 to 3. %1: the colour in capitals (&quot;HELLROT&quot;), %2: in small letters (&quot;hellrot&quot;).</extracomment>
+        <translation>What is the share of the %1 squares among all coloured squares?     Please enter the number of %2 squares as the numerator and the number of all squares as the denominator!</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Freeware</source>
+        <translation>Freeware</translation>
+    </message>
+    <message>
+        <source>No!</source>
+        <extracomment>The check field after a wrong try.</extracomment>
+        <translation>No!</translation>
+    </message>
+    <message>
+        <source>Doku-Text: Auf das Spielfeld (hier oben) klicken!</source>
+        <translation>Teachers&apos; text: click on the board (up here)!</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Programm-Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Weiter (gleiches Spielfeld)</source>
+        <translation>Next (same board)</translation>
+    </message>
+    <message>
+        <source>Starten (neues Spielfeld)</source>
+        <translation>Start (new board)</translation>
+    </message>
+    <message>
+        <source>Zähler:</source>
+        <translation>Num.:</translation>
+    </message>
+    <message>
+        <source>Nenner:</source>
+        <translation>Den.:</translation>
+    </message>
+    <message>
+        <source>Start (neues Feld)</source>
+        <translation>Start (new board)</translation>
+    </message>
+    <message>
+        <source>Weiter (gleiches Feld)</source>
+        <translation>Next (same board)</translation>
+    </message>
+    <message>
+        <source>Zähler</source>
+        <translation>Num.</translation>
+    </message>
+    <message>
+        <source>Nenner</source>
+        <translation>Den.</translation>
+    </message>
+    <message>
+        <source>Lösung</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>prüfen</source>
+        <translation>answer</translation>
+    </message>
+    <message>
+        <source>Punkte:</source>
+        <translation>Points:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>= 1 (Ganzes)</source>
+        <translation>= 1 (whole)</translation>
+    </message>
+    <message>
+        <source>Niveau: %1</source>
+        <extracomment>The level under the score. %1: the level&apos;s name.</extracomment>
+        <translation>Level: %1</translation>
+    </message>
+    <message>
+        <source>Wow!!! Du hast das nächsthöhere Niveau erreicht!</source>
+        <translation>Wow!!! You have reached the next level!</translation>
+    </message>
+    <message>
+        <source>Oh! Damit rutschst du leider im Niveau zurück...</source>
+        <translation>Oh! Sorry, that takes you back a level...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,833 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="de">
+<context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>Starten (neues Spielfeld)</source>
+        <translation>Почати (нове поле)</translation>
+    </message>
+    <message>
+        <source>Beginnt ein neues Spielfeld mit neuen Fragen.</source>
+        <translation>Починає нове ігрове поле з новими запитаннями.</translation>
+    </message>
+    <message>
+        <source>Weiter (gleiches Spielfeld)</source>
+        <translation>Далі (те саме поле)</translation>
+    </message>
+    <message>
+        <source>Stellt die nächste Frage zum gleichen Spielfeld.</source>
+        <translation>Ставить наступне запитання про те саме ігрове поле.</translation>
+    </message>
+    <message>
+        <source>Lösung prüfen</source>
+        <translation>Перевір відповідь</translation>
+    </message>
+    <message>
+        <source>Prüft deinen Bruch. Danach steht hier die richtige Lösung.</source>
+        <translation>Перевіряє твій дріб. Потім тут з’являється правильна відповідь.</translation>
+    </message>
+    <message>
+        <source>Ein Klick zeigt die Widmung.</source>
+        <translation>Клацання показує присвяту.</translation>
+    </message>
+    <message>
+        <source>Bruchstrich</source>
+        <translation>Риска дробу</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Ігрове поле</translation>
+    </message>
+    <message>
+        <source>Die farbigen Quadrate. Jedes Quadrat nennt seine Farbe, seine Zeile und seine Spalte. Ein Klick zeigt oder verbirgt die Anleitung.</source>
+        <translation>Кольорові квадрати. Кожен квадрат називає свій колір, рядок і стовпець. Клацання показує або ховає текст для вчителів.</translation>
+    </message>
+    <message>
+        <source>Arbeitsfeld</source>
+        <translation>Робоча область</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Завдання</translation>
+    </message>
+    <message>
+        <source>Hier steht die Frage zum Spielfeld und die Antwort auf deinen Bruch.</source>
+        <translation>Тут запитання про ігрове поле і відповідь на твій дріб.</translation>
+    </message>
+    <message>
+        <source>Zähler:</source>
+        <translation>Чисельник:</translation>
+    </message>
+    <message>
+        <source>Nenner:</source>
+        <translation>Знаменник:</translation>
+    </message>
+    <message>
+        <source>Zähler</source>
+        <translation>Чисельник</translation>
+    </message>
+    <message>
+        <source>Die Anzahl der Quadrate in der gefragten Farbe.</source>
+        <translation>Кількість квадратів потрібного кольору.</translation>
+    </message>
+    <message>
+        <source>Nenner</source>
+        <translation>Знаменник</translation>
+    </message>
+    <message>
+        <source>Die Anzahl aller Quadrate.</source>
+        <translation>Кількість усіх квадратів.</translation>
+    </message>
+    <message>
+        <source>Gleichheitszeichen</source>
+        <translation>Знак рівності</translation>
+    </message>
+    <message>
+        <source>Es hat die Farbe, nach der gefragt ist.</source>
+        <translation>Він має колір, про який запитують.</translation>
+    </message>
+    <message>
+        <source>Lösung</source>
+        <translation>Перевір</translation>
+    </message>
+    <message>
+        <source>prüfen</source>
+        <translation>відповідь</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Die richtige Lösung als gekürzter Bruch.</source>
+        <translation>Правильна відповідь як скорочений дріб.</translation>
+    </message>
+    <message>
+        <source>Zähler der Lösung</source>
+        <translation>Чисельник відповіді</translation>
+    </message>
+    <message>
+        <source>Nenner der Lösung</source>
+        <translation>Знаменник відповіді</translation>
+    </message>
+    <message>
+        <source>Punktestand</source>
+        <translation>Рахунок</translation>
+    </message>
+    <message>
+        <source>Punkte:</source>
+        <translation>Бали:</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Бали</translation>
+    </message>
+    <message>
+        <source>Richtige Antworten bringen Punkte, falsche kosten ein Fünftel.</source>
+        <translation>Правильні відповіді приносять бали, неправильні забирають п’яту частину.</translation>
+    </message>
+    <message>
+        <source>Das Niveau, das dein Punktestand erreicht hat.</source>
+        <translation>Рівень, якого досяг твій рахунок.</translation>
+    </message>
+    <message>
+        <source>Programm-Ende</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Beendet das Spiel.</source>
+        <translation>Завершує гру.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Підказка</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Сума</translation>
+    </message>
+    <message>
+        <source>Die Anteile, die du auf diesem Spielfeld schon gefunden hast.</source>
+        <translation>Частки, які ти вже знайшов на цьому полі.</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Текст для вчителів</translation>
+    </message>
+    <message>
+        <source>Der Text für Lehrerinnen und Lehrer über das Spiel. Ein Klick auf das Spielfeld verbirgt ihn.</source>
+        <translation>Текст про гру для вчительок і вчителів. Клацання на ігрове поле ховає його.</translation>
+    </message>
+    <message>
+        <source>Widmung</source>
+        <translation>Присвята</translation>
+    </message>
+    <message>
+        <source>Ein Klick schließt die Widmung.</source>
+        <translation>Клацання закриває присвяту.</translation>
+    </message>
+    <message>
+        <source>Sieg</source>
+        <translation>Перемога</translation>
+    </message>
+    <message>
+        <source>Siegerehrung</source>
+        <translation>Нагородження</translation>
+    </message>
+    <message>
+        <source>Du hast alle Niveaus geschafft.</source>
+        <translation>Усі рівні пройдено.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2</source>
+        <extracomment>A board cell without a colour: its row and column, counted from 1.</extracomment>
+        <translation>рядок %1, стовпець %2</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2, Spalte %3</source>
+        <extracomment>A board cell: %1 its colour, %2 its row, %3 its column, counted from 1.</extracomment>
+        <translation>%1, рядок %2, стовпець %3</translation>
+    </message>
+    <message>
+        <source>%1 %2/%3</source>
+        <extracomment>One fraction of the sum row: %1 its colour, %2 over %3 the fraction.</extracomment>
+        <translation>%1 %2/%3</translation>
+    </message>
+    <message>
+        <source>Summe: %1 = 1 (Ganzes)</source>
+        <extracomment>The sum row read out when it adds up to one whole. %1: &quot;gelb 1/3 + hellgrün 2/3&quot;.</extracomment>
+        <translation>Сума: %1 = 1 (ціле)</translation>
+    </message>
+    <message>
+        <source>Summe: %1</source>
+        <extracomment>The sum row read out. %1: &quot;gelb 1/3 + hellgrün 2/3&quot;.</extracomment>
+        <translation>Сума: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AidOptions</name>
+    <message>
+        <source>Muster auf den Farben, für farbenblinde Kinder. Die Taste %1 schaltet sie jederzeit ein und aus.</source>
+        <extracomment>%1: the key that switches the patterns, &quot;F9&quot;.</extracomment>
+        <translation>Візерунки на кольорах для дітей, які не розрізняють кольорів. Клавіша %1 будь-коли вмикає і вимикає їх.</translation>
+    </message>
+    <message>
+        <source>Vergrößert das ganze Fenster um den Faktor (%1 bis %2), zum Beispiel 2 oder 1,5 für den Beamer.</source>
+        <extracomment>%1 and %2: the smallest and the largest factor.</extracomment>
+        <translation>Збільшує все вікно в задану кількість разів (від %1 до %2), наприклад 2 або 1,5 для проєктора.</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>множник</translation>
+    </message>
+    <message>
+        <source>Füllt den ganzen Bildschirm, so groß es in gleichen Verhältnissen geht.</source>
+        <translation>Заповнює весь екран, наскільки дозволяють незмінні пропорції.</translation>
+    </message>
+    <message>
+        <source>Der Zoom-Faktor muss eine Zahl von %1 bis %2 sein, nicht &quot;%3&quot;.</source>
+        <extracomment>%1 and %2: the smallest and the largest factor, %3: what was given.</extracomment>
+        <translation>Множник масштабу має бути числом від %1 до %2, а не «%3».</translation>
+    </message>
+    <message>
+        <source>--zoom und --vollbild gehen nicht zusammen: --vollbild wählt den Faktor selbst.</source>
+        <translation>--zoom і --vollbild разом не працюють: --vollbild сам вибирає множник.</translation>
+    </message>
+    <message>
+        <source>Mit diesem Zoom-Faktor ist das Fenster größer als der Bildschirm; --vollbild wählt den größten Faktor, der passt.</source>
+        <translation>З цим множником вікно більше за екран; --vollbild вибирає найбільший множник, що вміщається.</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>gelb</source>
+        <extracomment>A colour&apos;s name on its own, as a cell or the sum row names it: &quot;yellow, row 1, column 2&quot;.</extracomment>
+        <translation>жовтий</translation>
+    </message>
+    <message>
+        <source>hellgrün</source>
+        <translation>світло-зелений</translation>
+    </message>
+    <message>
+        <source>hellrot</source>
+        <translation>світло-червоний</translation>
+    </message>
+    <message>
+        <source>dunkelgrün</source>
+        <translation>темно-зелений</translation>
+    </message>
+    <message>
+        <source>dunkelrot</source>
+        <translation>темно-червоний</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>зелений</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>червоний</translation>
+    </message>
+</context>
+<context>
+    <name>ColoursInSentences</name>
+    <message>
+        <source>gelb</source>
+        <extracomment>A colour as the sentences of the questions and corrections use it (see there).</extracomment>
+        <translation>жовтих</translation>
+    </message>
+    <message>
+        <source>hellgrün</source>
+        <translation>світло-зелених</translation>
+    </message>
+    <message>
+        <source>hellrot</source>
+        <translation>світло-червоних</translation>
+    </message>
+    <message>
+        <source>dunkelgrün</source>
+        <translation>темно-зелених</translation>
+    </message>
+    <message>
+        <source>dunkelrot</source>
+        <translation>темно-червоних</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>зелених</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>червоних</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Spricht die Sprache CODE (%1). Ohne die Option spricht das Spiel die Sprache des Systems, sonst Deutsch.</source>
+        <extracomment>The option --sprache. %1: the codes to choose from, &quot;de, en, tr, uk&quot;.</extracomment>
+        <translation>Говорить мовою КОД (%1). Без цього параметра гра говорить мовою системи, а якщо не може — німецькою.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>КОД</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>One language in the list of languages. %1: its code, %2: its name in itself.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Alle Optionen zeigt „%1 --help“.</source>
+        <extracomment>A wrong command line. %1: the program&apos;s name, %2: what is wrong.</extracomment>
+        <translation>%1: %2
+Усі параметри показує «%1 --help».</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht. Zur Wahl stehen: %2.</source>
+        <extracomment>An unknown language code. %1: the code given, %2: the list of languages.</extracomment>
+        <translation>Мови «%1» немає. Можна вибрати: %2.</translation>
+    </message>
+    <message>
+        <source>Mosaika II – ein Lernspiel für die ersten Stunden der Bruchrechnung.</source>
+        <translation>Mosaika II – навчальна гра для перших уроків про дроби.</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe an und endet.</source>
+        <translation>Показує цю довідку і завершує роботу.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version an und endet.</source>
+        <translation>Показує версію і завершує роботу.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument „%1“.</source>
+        <translation>Неочікуваний аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>Mosaika II, Version %1
+Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later).</source>
+        <extracomment>%1: the version number.</extracomment>
+        <translation>Mosaika II, версія %1
+Вільне програмне забезпечення за ліцензією GNU General Public License версії 3 або новішої (GPL-3.0-or-later).</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Klicke nach der Eingabe
+auf das blaue Fragezeichen!</source>
+        <extracomment>Every hint is two lines that must fit the hint box: keep each line short.</extracomment>
+        <translation>Після введення клацни
+на синій знак питання!</translation>
+    </message>
+    <message>
+        <source>Du hast (noch) keinen
+Zähler eingegeben!</source>
+        <translation>Чисельник (ще)
+не введено!</translation>
+    </message>
+    <message>
+        <source>Du hast (noch) keinen
+Nenner eingegeben!</source>
+        <translation>Знаменник (ще)
+не введено!</translation>
+    </message>
+    <message>
+        <source>Du hast den VERBOTENEN
+Nenner 0 eingegeben!!!</source>
+        <translation>Знаменник 0
+ЗАБОРОНЕНИЙ!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Judging</name>
+    <message>
+        <source>Der Bruch stimmt zwar, aber er lässt sich vereinfachen (kürzen). Dividiere Zähler und Nenner durch einen gemeinsamen Teiler!</source>
+        <translation>Дріб правильний, але його можна спростити (скоротити). Поділи чисельник і знаменник на спільний дільник!</translation>
+    </message>
+    <message>
+        <source>Jawohl! Der Bruch bringt`s!</source>
+        <translation>Так! Цей дріб те, що треба!</translation>
+    </message>
+    <message>
+        <source>Jawohl, das stimmt!   Allerdings lässt sich der Bruch noch vereinfachen (siehe rechts). Das wird jedoch erst auf einem höheren Niveau verlangt.</source>
+        <translation>Так, правильно!   Щоправда, дріб ще можна скоротити (дивись праворуч). Але цього вимагають лише на вищому рівні.</translation>
+    </message>
+    <message>
+        <source>Der Bruch ist optimal! Weiter so!</source>
+        <translation>Дріб ідеальний! Так тримати!</translation>
+    </message>
+    <message>
+        <source>Der Bruch ist goldrichtig! Super!</source>
+        <translation>Дріб абсолютно правильний! Супер!</translation>
+    </message>
+    <message>
+        <source>Bärenstark! Besser geht`s nicht!</source>
+        <translation>Чудово! Краще не буває!</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Anfänger(innen)</source>
+        <translation>Початківці</translation>
+    </message>
+    <message>
+        <source>Fortgeschrittene</source>
+        <translation>Просунуті</translation>
+    </message>
+    <message>
+        <source>Durchblicker(innen)</source>
+        <translation>Кмітливі</translation>
+    </message>
+    <message>
+        <source>Fachleute</source>
+        <translation>Фахівці</translation>
+    </message>
+    <message>
+        <source>Spitzenkräfte</source>
+        <translation>Зірки</translation>
+    </message>
+    <message>
+        <source>absolute Gurus</source>
+        <translation>Справжні гуру</translation>
+    </message>
+    <message>
+        <source>für wen bloß?</source>
+        <translation>для кого ж це?</translation>
+    </message>
+</context>
+<context>
+    <name>MemoTexts</name>
+    <message>
+        <source>Spiel starten:
+
+Start-Schalter anklicken
+(über dem &quot;Programm-Ende&quot;)
+
+oder Eingabe-Taste drücken!</source>
+        <extracomment>Six lines in the task box before the first board.</extracomment>
+        <translation>Почати гру:
+
+клацни кнопку «Почати»
+(над «Вихід»)
+
+або натисни клавішу Enter!</translation>
+    </message>
+    <message>
+        <source>
+
+
+
+Herzlichen Glückwunsch!
+
+Du hast mich geschafft -
+ich gebe auf!!!
+
+</source>
+        <extracomment>The victory: ten lines, the first four and the last two empty.</extracomment>
+        <translation>
+
+
+
+Щиро вітаю!
+
+Перемога за тобою -
+я здаюся!!!
+
+</translation>
+    </message>
+    <message>
+        <source>Mosaika - ein Spiel für die ersten Berührungen mit Brüchen -
+
+Gewidmet allen Kindern,
+die zum ersten Mal
+einen Kuchen, eine Pizza
+oder ein buntes Mosaik
+in gerechte Teile zerlegen,
+
+und allen Lehrerinnen und Lehrern,
+die ihnen dabei
+mit Geduld und Freude
+zur Seite stehen.
+
+Viel Spaß beim Zählen,
+Teilen und Kürzen!
+Euer Mosaika-Team
+
+
+(Fenster verlassen, indem man reinklickt...)</source>
+        <extracomment>The dedication: 19 lines, short enough to stand whole in the window; the last line, after two empty ones, says that a click into it closes it.</extracomment>
+        <translation>Mosaika - гра для першого знайомства з дробами -
+
+Присвячується всім дітям,
+які вперше
+ділять торт, піцу
+або барвисту мозаїку
+на справедливі частини,
+
+і всім учителькам і вчителям,
+які при цьому
+з терпінням і радістю
+їм допомагають.
+
+Приємно вам рахувати,
+ділити і скорочувати!
+Ваша команда Mosaika
+
+
+(Щоб закрити вікно, клацніть у ньому...)</translation>
+    </message>
+    <message>
+        <source>
+                            Dokumentationstext zu
+
+
+                               M o s a i k a
+                               ===========
+
+
+       Mosaika ist ein Spiel zum Kennenlernen von Brüchen.
+
+       Dieser Dokumentationstext dient der Erläuterung. Er ist in die
+       folgenden Abschnitte unterteilt:
+
+       1. Der Name
+       2. Vorbereitung
+       3. Der Aufbau
+       4. Die Niveaus im Einzelnen
+       5. Spielende
+
+
+      1. Der Name:  Ein Mosaik ist ein Bild aus vielen kleinen, bun-
+          ten Steinchen. Das Spielfeld erinnert daran: Es besteht aus
+          farbigen Quadraten, und gefragt wird, welchen Anteil eine
+          Farbe am ganzen Bild hat. Daher der Name des Spiels.
+
+      2. Vorbereitung:  Das Spiel ist für eine sehr frühe Phase der
+          Bruchrechnung gedacht. Die Begriffe &quot;Zähler&quot; und &quot;Nenner&quot;
+          sollten schon eingeführt sein, ebenso die Gleichheit eines
+          Bruches mit seiner gekürzten und seiner erweiterten Form,
+          am besten mit ein paar Übungen an der Tafel. Das beugt auch
+          einem Missverständnis vor, das auf Niveau 2 zu beobachten
+          ist: Nach den gelben Quadraten gefragt, stellen sich manche
+          Kinder alle Quadrate gelb vor, zum Teil von roten oder grü-
+          nen verdeckt, und antworten mit der Gesamtzahl. Dem sollte
+          die Lehrkraft vorbeugen.
+
+      3. Der Aufbau
+          Das Spiel hat sechs Schwierigkeitsstufen (Niveaus). Der
+          Wechsel zwischen ihnen geschieht automatisch nach dem
+          Punktestand; ein siebtes Niveau dient dem Ausstieg. Links
+          oben liegt das Spielfeld, anfangs in zwei Farben (bis Ni-
+          veau 4 mit 36 Quadraten): gelb und hellrot oder gelb und
+          hellgrün. Gefragt wird nach dem Anteil der hellroten oder
+          hellgrünen Quadrate; ihre Anzahl ist also der Zähler, 36
+          der Nenner. Das Kürzen wird in den ersten fünf Niveaus
+          nicht verlangt, bringt aber von Anfang an mehr Punkte, wenn
+          es vollständig ist. Ab Niveau 5 wird ein nicht vollständig
+          gekürzter Bruch zwar angenommen, es wird aber eine weitere
+          Eingabe verlangt, bis er vollständig gekürzt ist. Zur Wer-
+          tung: Ein Misserfolg kostet 20 % der Punkte, ein Erfolg
+          bringt Punkte, die vom Nenner, vom größten gemeinsamen Tei-
+          ler (&quot;ggT&quot;) und vom Niveau abhängen.
+
+      4. Die Niveaus im einzelnen.
+         Niveau 1:  Gezählt werden die hellroten oder hellgrünen Qua-
+             drate unter den 36. Die beiden Farben wechseln ab, damit
+             die Kinder nicht bloß eine Zahl wiederholen, sondern je-
+             des Mal neu hinsehen. Wer kürzt, bekommt mehr Punkte.
+             Das Ergebnisfeld zeigt stets die vollständig gekürzte
+             Form. Kinder, die nie kürzen, sollte die Lehrkraft auf
+             dieses Feld hinweisen und mit ihnen den Bruch gemeinsam
+             kürzen.
+         Niveau 2 :  Hinzu kommt die Frage nach dem Anteil der übri-
+             gen, gelben Quadrate. Da das Ergebnis der ersten Frage
+             sichtbar bleibt, finden die Schnelleren ihn als Diffe-
+             renz zu 1. Danach wird die Summe beider Brüche gezeigt.
+         Niveau 3 :  Das Spielfeld ist in fünf Farben aufgeteilt.
+             Diese Phase bremst die Schnellen etwas; im zweiten Teil
+             wird wieder die Summe gezeigt.
+         Niveau 4 :  Das feste Format 6*6 wird aufgegeben. Das ge-
+             schieht so spät, damit sich die Kinder zuvor an den Nen-
+             ner 36 und seine Teiler gewöhnen können.
+         Niveau 5 :  Vollständiges Kürzen wird verlangt. Ein unvoll-
+             ständig gekürzter Bruch bleibt in der Eingabe stehen,
+             während darunter eine weitere Eingabe verlangt wird.
+         Niveau 6 :  Hinzu kommen Fragen nach der Summe der hell- und
+             dunkelroten oder hell- und dunkelgrünen Flächen. Sie
+             führen darauf hin, die Nenner gleichnamig zu machen.
+         (Niveau 7:)  Nach Überschreiten einer oberen Grenze wird ein
+            siebtes Niveau gesetzt. Bleiben die Antworten richtig,
+            endet das Spiel nach der laufenden Aufgabe.
+
+      5. Spielende. Das Spiel kann jederzeit mit dem entsprechenden
+          Schalter beendet werden. Auf Niveau 7 endet es in jedem
+          Fall, mit einer kleinen Bildschirmschau.</source>
+        <extracomment>The documentation for teachers, laid out by hand: blanks indent, every line at most 69 characters long, words hyphenated at the line ends.</extracomment>
+        <translation>
+                            Документація до
+
+
+                               M o s a i k a
+                               ===========
+
+
+       Mosaika — це гра для знайомства з дробами.
+
+       Цей текст пояснює гру. Він поділений на такі розділи:
+
+       1. Назва
+       2. Підготовка
+       3. Будова
+       4. Рівні по черзі
+       5. Кінець гри
+
+
+      1. Назва:  Мозаїка — це картина з багатьох маленьких
+          кольорових камінців. Ігрове поле нагадує її: воно
+          складається з кольорових квадратів, і запитують, яку
+          частку всієї картини займає один колір. Звідси назва
+          гри.
+
+      2. Підготовка:  Гра призначена для дуже раннього етапу
+          вивчення дробів. Поняття «чисельник» і «знаменник» мають
+          бути вже відомі, так само як рівність дробу з його
+          скороченою і розширеною формами, найкраще після кількох
+          вправ на дошці. Це також запобігає непорозумінню, яке
+          трапляється на рівні 2: коли запитують про жовті
+          квадрати, деякі діти уявляють, що всі квадрати жовті й
+          частково закриті червоними або зеленими, і відповідають
+          загальною кількістю. Учитель має цьому запобігти.
+
+      3. Будова
+          Гра має шість рівнів складності. Перехід між ними
+          відбувається автоматично за рахунком; сьомий рівень
+          служить для виходу. Ігрове поле розташоване вгорі
+          ліворуч, спочатку у двох кольорах (до рівня 4 з 36
+          квадратів): жовтий і світло-червоний або жовтий і
+          світло-зелений. Запитують про частку світло-червоних або
+          світло-зелених квадратів; отже, їхня кількість — це
+          чисельник, а 36 — знаменник. На перших п’яти рівнях
+          скорочувати не обов’язково, але повне скорочення з
+          самого початку приносить більше балів. З рівня 5 не
+          повністю скорочений дріб приймається, але потрібне нове
+          введення, доки дріб не буде скорочено повністю.
+          Оцінювання: невдача коштує 20 % балів, успіх приносить
+          бали, що залежать від знаменника, найбільшого спільного
+          дільника («НСД») і рівня.
+
+      4. Рівні по черзі.
+         Рівень 1:  Рахують світло-червоні або світло-зелені
+             квадрати серед 36. Два кольори чергуються, щоб діти
+             не просто повторювали число, а щоразу дивилися
+             заново. Хто скорочує, отримує більше балів. Поле
+             результату завжди показує повністю скорочену форму.
+             Дітям, які ніколи не скорочують, учитель має показати
+             це поле і скоротити дріб разом з ними.
+         Рівень 2 :  Додається запитання про частку решти, жовтих
+             квадратів. Оскільки результат першого запитання
+             залишається видимим, швидші учні знаходять її як
+             різницю до 1. Потім показують суму обох дробів.
+         Рівень 3 :  Ігрове поле поділене на п’ять кольорів. Цей
+             етап трохи гальмує швидких учнів; у другій частині
+             знову показують суму.
+         Рівень 4 :  Від сталого формату 6*6 відмовляються. Це
+             відбувається так пізно, щоб діти спершу звикли до
+             знаменника 36 та його дільників.
+         Рівень 5 :  Потрібне повне скорочення. Не повністю
+             скорочений дріб залишається у полі введення, а під
+             ним вимагається нове введення.
+         Рівень 6 :  Додаються запитання про суму світло- і
+             темно-червоних або світло- і темно-зелених областей.
+             Вони підводять до зведення дробів до спільного
+             знаменника.
+         (Рівень 7:)  Після перевищення верхньої межі
+            встановлюється сьомий рівень. Якщо відповіді
+            залишаються правильними, гра закінчується після
+            поточного завдання.
+
+      5. Кінець гри.  Гру можна будь-коли завершити відповідною
+          кнопкою. На рівні 7 вона завершується в будь-якому разі
+          невеликим показом на екрані.</translation>
+    </message>
+</context>
+<context>
+    <name>Penalty</name>
+    <message>
+        <source>Das ist leider falsch!  Bitte korrigiere deine Eingabe!  Gesucht ist der Anteil der %1en an allen farbigen Quadraten!</source>
+        <extracomment>The first wrong try. %1: the asked colour in capitals, as in the questions.</extracomment>
+        <translation>На жаль, це неправильно!  Виправ, будь ласка, свою відповідь!  Потрібна частка %1 квадратів серед усіх кольорових квадратів!</translation>
+    </message>
+    <message>
+        <source>Das ist leider zum %1. Mal falsch! Bitte korrigiere deine Eingabe!  Gesucht ist der Anteil der %2en an allen farbigen Quadraten!</source>
+        <extracomment>The second or third wrong try. %1: the number of the try (2 or 3), %2: the asked colour in capitals, as in the questions.</extracomment>
+        <translation>На жаль, це вже %1-й раз неправильно! Виправ, будь ласка, свою відповідь!  Потрібна частка %2 квадратів серед усіх кольорових квадратів!</translation>
+    </message>
+    <message>
+        <source>Das ist leider zum %1. Mal falsch! Ich zeige dir jetzt das richtige Ergebnis für den Anteil der %2en an allen farbigen Quadraten!</source>
+        <extracomment>The fourth wrong try: the solution is shown. %1: the number of the try (4), %2: the asked colour in capitals, as in the questions.</extracomment>
+        <translation>На жаль, це вже %1-й раз неправильно! Зараз я покажу тобі правильний результат для частки %2 квадратів серед усіх кольорових квадратів!</translation>
+    </message>
+    <message>
+        <source>Du hast den schlimmsten aller Fehler begangen: Die Eingabe von 0 als Nenner setzt deine Punkte auf 0 zurück! </source>
+        <translation>Це найгірша з усіх помилок: якщо ввести 0 як знаменник, твої бали знову стають 0! </translation>
+    </message>
+    <message>
+        <source>Fällt dir GAR NICHTS ein? -      Ich zeige dir jetzt das richtige Ergebnis für den Anteil der %1en an allen farbigen Quadraten!</source>
+        <extracomment>No answer for three minutes: the solution is shown. %1: the asked colour in capitals, as in the questions.</extracomment>
+        <translation>Тобі ЗОВСІМ НІЧОГО не спадає на думку? -      Зараз я покажу тобі правильний результат для частки %1 квадратів серед усіх кольорових квадратів!</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>Wie groß ist die SUMME der Anteile aller %1en an allen farbigen Quadraten?     Bitte gib die Anzahl der %2en Quadrate als Zähler und die Anzahl aller Quadrate als Nenner ein und vereinfache, wenn möglich!</source>
+        <extracomment>A sum question. %1: the colour in capitals (&quot;GRÜN&quot;), %2: the same colour in small letters (&quot;grün&quot;), both as the sentence needs them (see the context ColoursInSentences). The five blanks after the question mark are part of it.</extracomment>
+        <translation>Яка СУМА часток усіх %1 квадратів серед усіх кольорових квадратів?     Введи, будь ласка, кількість %2 квадратів як чисельник, а кількість усіх квадратів як знаменник і скороти, якщо можна!</translation>
+    </message>
+    <message>
+        <source>Wie groß ist der Anteil der %1en an allen farbigen Quadraten?     Bitte gib die Anzahl der %2en Quadrate als Zähler und die Anzahl aller Quadrate als Nenner ein und vereinfache, wenn möglich!</source>
+        <extracomment>The question about one colour from level 4 on, which asks for the reduced form. %1: the colour in capitals (&quot;GELB&quot;), %2: in small letters (&quot;gelb&quot;).</extracomment>
+        <translation>Яка частка %1 квадратів серед усіх кольорових квадратів?     Введи, будь ласка, кількість %2 квадратів як чисельник, а кількість усіх квадратів як знаменник і скороти, якщо можна!</translation>
+    </message>
+    <message>
+        <source>Wie groß ist der Anteil der %1en an allen farbigen Quadraten?     Bitte gib die Anzahl der %2en Quadrate als Zähler und die Anzahl aller Quadrate als Nenner ein!</source>
+        <extracomment>The question about one colour on levels 1 to 3. %1: the colour in capitals (&quot;HELLROT&quot;), %2: in small letters (&quot;hellrot&quot;).</extracomment>
+        <translation>Яка частка %1 квадратів серед усіх кольорових квадратів?     Введи, будь ласка, кількість %2 квадратів як чисельник, а кількість усіх квадратів як знаменник!</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Freeware</source>
+        <translation>Безкоштовно</translation>
+    </message>
+    <message>
+        <source>No!</source>
+        <extracomment>The check field after a wrong try.</extracomment>
+        <translation>Ні!</translation>
+    </message>
+    <message>
+        <source>Doku-Text: Auf das Spielfeld (hier oben) klicken!</source>
+        <translation>Текст для вчителів: клацни на ігрове поле (угорі)!</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Ігрове поле</translation>
+    </message>
+    <message>
+        <source>Programm-Ende</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Weiter (gleiches Spielfeld)</source>
+        <translation>Далі (те саме поле)</translation>
+    </message>
+    <message>
+        <source>Starten (neues Spielfeld)</source>
+        <translation>Почати (нове поле)</translation>
+    </message>
+    <message>
+        <source>Zähler:</source>
+        <translation>Чис.:</translation>
+    </message>
+    <message>
+        <source>Nenner:</source>
+        <translation>Знам.:</translation>
+    </message>
+    <message>
+        <source>Start (neues Feld)</source>
+        <translation>Почати (нове поле)</translation>
+    </message>
+    <message>
+        <source>Weiter (gleiches Feld)</source>
+        <translation>Далі (те саме поле)</translation>
+    </message>
+    <message>
+        <source>Zähler</source>
+        <translation>Чис.</translation>
+    </message>
+    <message>
+        <source>Nenner</source>
+        <translation>Знам.</translation>
+    </message>
+    <message>
+        <source>Lösung</source>
+        <translation>Перевір</translation>
+    </message>
+    <message>
+        <source>prüfen</source>
+        <translation>відповідь</translation>
+    </message>
+    <message>
+        <source>Punkte:</source>
+        <translation>Бали:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Рівень:</translation>
+    </message>
+    <message>
+        <source>= 1 (Ganzes)</source>
+        <translation>= 1 (ціле)</translation>
+    </message>
+    <message>
+        <source>Niveau: %1</source>
+        <extracomment>The level under the score. %1: the level&apos;s name.</extracomment>
+        <translation>Рівень: %1</translation>
+    </message>
+    <message>
+        <source>Wow!!! Du hast das nächsthöhere Niveau erreicht!</source>
+        <translation>Ого!!! Тепер у тебе наступний рівень!</translation>
+    </message>
+    <message>
+        <source>Oh! Damit rutschst du leider im Niveau zurück...</source>
+        <translation>Ой! На жаль, тепер ти на рівень нижче...</translation>
+    </message>
+</context>
+</TS>
