@@ -3,6 +3,7 @@
 // whole game read back from the window, every text standing whole in its box, and Qt's own
 // words in the same language.
 
+#include "flow/accessible_texts.h"
 #include "flow/hints.h"
 #include "flow/memo_texts.h"
 #include "game/judging.h"
@@ -196,6 +197,62 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.out.isEmpty());
         QVERIFY2(run.err.startsWith(saying), qPrintable(run.err));
+    }
+
+    // Sentences with a colour, a try's number or a sum row in them, as each language words
+    // them: capitals as the language writes them (Turkish dotted İ), German glued endings.
+    void composedTextsAreWholeSentencesOfTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("wrongAgain");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("sum");
+        QTest::newRow("de")
+            << "de"
+            << "Wie groß ist der Anteil der HELLGRÜNen an allen farbigen Quadraten?     Bitte gib "
+               "die Anzahl der hellgrünen Quadrate als Zähler und die Anzahl aller Quadrate als "
+               "Nenner ein!"
+            << "Das ist leider zum 2. Mal falsch! Bitte korrigiere deine Eingabe!  Gesucht ist "
+               "der Anteil der GRÜNen an allen farbigen Quadraten!"
+            << "hellgrün, Zeile 2, Spalte 3" << "Summe: gelb 1/3 + hellgrün 2/3 = 1 (Ganzes)";
+        QTest::newRow("en")
+            << "en"
+            << "What is the share of the LIGHT GREEN squares among all coloured squares?     "
+               "Please enter the number of light green squares as the numerator and the number "
+               "of all squares as the denominator!"
+            << "Sorry, that is wrong again (try 2)! Please correct your entry!  We are looking "
+               "for the share of the GREEN squares among all coloured squares!"
+            << "light green, row 2, column 3" << "Sum: yellow 1/3 + light green 2/3 = 1 (whole)";
+        QTest::newRow("tr")
+            << "tr"
+            << "AÇIK YEŞİL karelerin tüm renkli karelerdeki payı nedir?     Lütfen açık yeşil "
+               "karelerin sayısını pay, bütün karelerin sayısını payda olarak gir!"
+            << "Maalesef 2. kez yanlış! Lütfen girdiğin sayıları düzelt!  Aranan, YEŞİL "
+               "karelerin tüm renkli karelerdeki payı!"
+            << "açık yeşil, satır 2, sütun 3" << "Toplam: sarı 1/3 + açık yeşil 2/3 = 1 (bütün)";
+        QTest::newRow("uk")
+            << "uk"
+            << "Яка частка СВІТЛО-ЗЕЛЕНИХ квадратів серед усіх кольорових квадратів?     Введи, "
+               "будь ласка, кількість світло-зелених квадратів як чисельник, а кількість усіх "
+               "квадратів як знаменник!"
+            << "На жаль, це вже 2-й раз неправильно! Виправ, будь ласка, свою відповідь!  "
+               "Потрібна частка ЗЕЛЕНИХ квадратів серед усіх кольорових квадратів!"
+            << "світло-зелений, рядок 2, стовпець 3"
+            << "Сума: жовтий 1/3 + світло-зелений 2/3 = 1 (ціле)";
+    }
+    void composedTextsAreWholeSentencesOfTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, question);
+        QFETCH(QString, wrongAgain);
+        QFETCH(QString, cell);
+        QFETCH(QString, sum);
+        language::use(code);
+        QCOMPARE(flow::AufgabeText(game::LightGreen, 2), question);
+        QCOMPARE(game::Fehlerfolge(2, 2, game::Green).Meldung, wrongAgain);
+        QCOMPARE(flow::Zellname(game::LightGreen, 2, 3), cell);
+        QCOMPARE(flow::Summenname({{game::Yellow, "1", "3"}, {game::LightGreen, "2", "3"}}, true), sum);
     }
 
     // Qt's own words (the parser's, an entry's menu) come in the game's language.
