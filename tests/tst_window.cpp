@@ -285,10 +285,10 @@ private slots:
                         << "AufgabeM" << flow::AufgabeText(std::uint8_t(colour), std::uint8_t(niveau))
                         << false << false;
                 }
-                for (int code_ : {1, 3, 4, int(game::CodeZeroDenominator), 6}) {
-                    QTest::addRow("%s: wrong-answer code %d, colour %d", qPrintable(code), code_, colour)
+                for (int wrong : {1, 3, 4, int(game::CodeZeroDenominator), 6}) {
+                    QTest::addRow("%s: wrong-answer code %d, colour %d", qPrintable(code), wrong, colour)
                         << "AufgabeM"
-                        << game::Fehlerfolge(std::uint8_t(code_), std::uint8_t(code_), std::uint8_t(colour)).Meldung
+                        << game::Fehlerfolge(std::uint8_t(wrong), std::uint8_t(wrong), std::uint8_t(colour)).Meldung
                         << false << false;
                 }
             }

@@ -3,12 +3,15 @@
 // level, from a fixed seed, after the first ANSWERS questions were answered right (the next
 // question open), the score set to one inside the level; or, for level 7, the victory, won
 // by playing a level-6 board right from one point below the last threshold. The aids'
-// options work as in the game; with --vollbild the picture is the whole screen.
-//   mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] OUT.png [LEVEL [SEED [ANSWERS]]]
+// options work as in the game; with --vollbild the picture is the whole screen; --sprache
+// chooses the language (German by default, whatever the system's).
+//   mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] [--sprache CODE] OUT.png
+//                      [LEVEL [SEED [ANSWERS]]]
 
 #include "aid_options.h"
 #include "aids.h"
 #include "game/tables.h"
+#include "language/language.h"
 #include "mosaikaf.h"
 #include "patterns_view.h"
 #include "program.h"
@@ -51,12 +54,18 @@ int main(int argc, char *argv[])
 {
     app::AidOptions aids;
     QStringList rest;
+    QString sprache = QString::fromLatin1(language::Source);
     {
         // The zoom must be known before the window's application is built.
         QCoreApplication reader(argc, argv);
         QCommandLineParser parser;
         app::addAidOptions(parser);
+        const QCommandLineOption languageOption(QStringLiteral("sprache"), QString(),
+                                                QStringLiteral("CODE"));
+        parser.addOption(languageOption);
         parser.process(reader);
+        if (parser.isSet(languageOption))
+            sprache = parser.value(languageOption);
         aids = app::readAidOptions(parser);
         rest = parser.positionalArguments();
     }
@@ -64,13 +73,18 @@ int main(int argc, char *argv[])
         qWarning("%s", qPrintable(aids.error));
         return 2;
     }
+    if (!language::isAvailable(sprache)) {
+        qWarning("languages: %s", qPrintable(language::available().join(QStringLiteral(", "))));
+        return 2;
+    }
     if (rest.isEmpty()) {
-        qWarning("usage: mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] OUT.png "
-                 "[LEVEL [SEED [ANSWERS]]]");
+        qWarning("usage: mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] "
+                 "[--sprache CODE] OUT.png [LEVEL [SEED [ANSWERS]]]");
         return 2;
     }
     app::prepareZoom(aids, argc, argv);
     QApplication app(argc, argv);
+    language::use(sprache);
     app::setProgramIcon();
     const QString out = rest.at(0);
     const int level = rest.size() > 1 ? rest.at(1).toInt() : 0;
