@@ -363,6 +363,11 @@ private slots:
                                             .arg(game::Niveauname(niveau))});
         for (const auto &[label, text] : shown)
             QVERIFY2(fits(label, text), qPrintable(label->objectName() + QStringLiteral(": ") + text));
+        // Fractions, figures and the sum row read left to right in every language.
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(g.w.layoutDirection(), Qt::LeftToRight);
+        QVERIFY(g.w.zgbL->x() < g.w.plus1L->x() && g.w.plus1L->x() < g.w.zhgnL->x()
+                && g.w.zdrtL->x() < g.w.gleich1L->x());
         // The check field's "No!" is drawn larger than the field, as designed: another
         // language's word takes no more room than it.
         const QFontMetrics metrics(g.w.CheckP->font());
