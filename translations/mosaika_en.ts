@@ -243,7 +243,6 @@
     <name>Colours</name>
     <message>
         <source>gelb</source>
-        <extracomment>A colour&apos;s name on its own, as a cell or the sum row names it: &quot;yellow, row 1, column 2&quot;.</extracomment>
         <translation>yellow</translation>
     </message>
     <message>
@@ -741,6 +740,241 @@ Your Mosaika team
         <source>Wie groß ist der Anteil der %1en an allen farbigen Quadraten?     Bitte gib die Anzahl der %2en Quadrate als Zähler und die Anzahl aller Quadrate als Nenner ein!</source>
         <extracomment>The question about one colour on levels 1 to 3. %1: the colour in capitals (&quot;HELLROT&quot;), %2: in small letters (&quot;hellrot&quot;).</extracomment>
         <translation>What is the share of the %1 squares among all coloured squares?     Please enter the number of %2 squares as the numerator and the number of all squares as the denominator!</translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>Der Ordner „%1“ existiert nicht.</source>
+        <translation>The folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Seite „%1“ kann nicht geschrieben werden.</source>
+        <translation>The page &quot;%1&quot; cannot be written.</translation>
+    </message>
+    <message>
+        <source>
+Die Auswertung steht als Seite in „%1“.</source>
+        <translation>
+The report is a page in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Zeichnet jede beantwortete Frage in einer eigenen Datei dieses Spiels im Ordner auf (ohne diese Option wird nichts gespeichert).</source>
+        <translation>Records every answered question in a file of this game&apos;s own in the folder (without this option nothing is stored).</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Zeigt die Auswertung aller Aufzeichnungen im Ordner und seinen Unterordnern, je Kind, und endet.</source>
+        <translation>Shows the report of all records in the folder and its subfolders, child by child, and ends.</translation>
+    </message>
+    <message>
+        <source>Schreibt die Auswertung zusätzlich als Seite für den Browser in die Datei (nur mit --auswertung).</source>
+        <translation>Also writes the report as a page for the browser into the file (only with --auswertung).</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Nach „--%1“ fehlt ein Name.</source>
+        <translation>A name is missing after &quot;--%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--html geht nur zusammen mit --auswertung.</source>
+        <translation>--html only goes together with --auswertung.</translation>
+    </message>
+    <message>
+        <source>Der Protokoll-Ordner „%1“ existiert nicht.</source>
+        <translation>The record folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Ordner.</source>
+        <translation>&quot;%1&quot; is not a folder.</translation>
+    </message>
+    <message>
+        <source>In den Protokoll-Ordner „%1“ darf nicht geschrieben werden.</source>
+        <translation>The record folder &quot;%1&quot; may not be written to.</translation>
+    </message>
+    <message>
+        <source>Der Protokoll-Ordner „%1“ ist voll.</source>
+        <translation>The record folder &quot;%1&quot; is full.</translation>
+    </message>
+    <message>
+        <source>Jedes Spiel wird in „%1“ aufgezeichnet.</source>
+        <translation>Every game is recorded in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht angelegt werden.</source>
+        <translation>The file &quot;%1&quot; cannot be created.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht weitergeschrieben werden; der Ordner ist voll oder nicht mehr erreichbar.</source>
+        <translation>The file &quot;%1&quot; cannot be written any further; the folder is full or no longer reachable.</translation>
+    </message>
+    <message>
+        <source> Das Spiel geht ohne Aufzeichnung weiter.</source>
+        <translation> The game goes on without recording.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>%1 (Summe)</source>
+        <extracomment>A sum colour in the report. %1: the colour, &quot;grün&quot;.</extracomment>
+        <translation>%1 (sum)</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 von %3)</source>
+        <translation>%1 % (%2 of %3)</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Kinder: %1 · Spiele: %2 · Fragen: %3 · Aufzeichnungen: %4</source>
+        <translation>Children: %1 · Games: %2 · Questions: %3 · Records: %4</translation>
+    </message>
+    <message>
+        <source>Auswertung von „%1“</source>
+        <translation>Report of &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Nicht lesbare Zeilen (übersprungen): %1</source>
+        <translation>Unreadable lines (skipped): %1</translation>
+    </message>
+    <message>
+        <source>Dateien, die keine Aufzeichnung sind (übersprungen): %1</source>
+        <translation>Files that are not records (skipped): %1</translation>
+    </message>
+    <message>
+        <source>In diesem Ordner liegen keine Aufzeichnungen mit Fragen.</source>
+        <translation>There are no records with questions in this folder.</translation>
+    </message>
+    <message>
+        <source>%1 (Rechner: %2)</source>
+        <translation>%1 (computers: %2)</translation>
+    </message>
+    <message>
+        <source>  Spiele: %1</source>
+        <translation>  Games: %1</translation>
+    </message>
+    <message>
+        <source>  Fragen: %1</source>
+        <translation>  Questions: %1</translation>
+    </message>
+    <message>
+        <source>  Beim ersten Versuch richtig: %1</source>
+        <translation>  Right at the first try: %1</translation>
+    </message>
+    <message>
+        <source>  Höchstes Niveau: %1</source>
+        <translation>  Highest level: %1</translation>
+    </message>
+    <message>
+        <source>  Höchste Punktzahl: %1</source>
+        <translation>  Highest score: %1</translation>
+    </message>
+    <message>
+        <source>  Zeit für die Fragen: %1</source>
+        <translation>  Time for the questions: %1</translation>
+    </message>
+    <message>
+        <source>  Am häufigsten falsch: %1</source>
+        <translation>  Most often wrong: %1</translation>
+    </message>
+    <message>
+        <source>Die Klasse nach Farben, beim ersten Versuch richtig:</source>
+        <translation>The class by colours, right at the first try:</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 nach jeder Frage</source>
+        <translation>Points of %1 after each question</translation>
+    </message>
+    <message>
+        <source>%1 ab %2</source>
+        <extracomment>Where a level begins in a child&apos;s chart. %1: the level&apos;s name, %2: its lowest score.</extracomment>
+        <translation>%1 from %2</translation>
+    </message>
+    <message>
+        <source>Die Klasse im Überblick</source>
+        <translation>The class at a glance</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>Spiele</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Fragen</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Beim ersten Versuch richtig</source>
+        <translation>Right at the first try</translation>
+    </message>
+    <message>
+        <source>Höchstes Niveau</source>
+        <translation>Highest level</translation>
+    </message>
+    <message>
+        <source>Höchste Punktzahl</source>
+        <translation>Highest score</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Am häufigsten falsch</source>
+        <translation>Most often wrong</translation>
+    </message>
+    <message>
+        <source>Beim ersten Versuch richtig, nach Kindern</source>
+        <translation>Right at the first try, by children</translation>
+    </message>
+    <message>
+        <source>Beim ersten Versuch richtig, nach Farben</source>
+        <translation>Right at the first try, by colours</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Computers</translation>
+    </message>
+    <message>
+        <source>Zeit für die Fragen</source>
+        <translation>Time for the questions</translation>
+    </message>
+    <message>
+        <source>Punkte nach jeder Frage</source>
+        <translation>Points after each question</translation>
+    </message>
+    <message>
+        <source>Gestrichelt: wo ein Niveau beginnt. Gepunktet senkrecht: ein neues Spiel.</source>
+        <translation>Dashed: where a level begins. Dotted upright: a new game.</translation>
+    </message>
+    <message>
+        <source>Mosaika II – Auswertung</source>
+        <translation>Mosaika II – report</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy &apos;um&apos; HH:mm</source>
+        <extracomment>When the report was made: a date format (Qt&apos;s QDateTime::toString).</extracomment>
+        <translation>dd/MM/yyyy &apos;at&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Ordner: %1</source>
+        <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <source>Erstellt am %1</source>
+        <translation>Made on %1</translation>
     </message>
 </context>
 <context>

@@ -243,7 +243,6 @@
     <name>Colours</name>
     <message>
         <source>gelb</source>
-        <extracomment>A colour&apos;s name on its own, as a cell or the sum row names it: &quot;yellow, row 1, column 2&quot;.</extracomment>
         <translation>sarı</translation>
     </message>
     <message>
@@ -736,6 +735,241 @@ Mosaika ekibiniz
         <source>Wie groß ist der Anteil der %1en an allen farbigen Quadraten?     Bitte gib die Anzahl der %2en Quadrate als Zähler und die Anzahl aller Quadrate als Nenner ein!</source>
         <extracomment>The question about one colour on levels 1 to 3. %1: the colour in capitals (&quot;HELLROT&quot;), %2: in small letters (&quot;hellrot&quot;).</extracomment>
         <translation>%1 karelerin tüm renkli karelerdeki payı nedir?     Lütfen %2 karelerin sayısını pay, bütün karelerin sayısını payda olarak gir!</translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>Der Ordner „%1“ existiert nicht.</source>
+        <translation>&quot;%1&quot; klasörü yok.</translation>
+    </message>
+    <message>
+        <source>Die Seite „%1“ kann nicht geschrieben werden.</source>
+        <translation>&quot;%1&quot; sayfası yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>
+Die Auswertung steht als Seite in „%1“.</source>
+        <translation>
+Değerlendirme &quot;%1&quot; içinde bir sayfa olarak duruyor.</translation>
+    </message>
+    <message>
+        <source>Zeichnet jede beantwortete Frage in einer eigenen Datei dieses Spiels im Ordner auf (ohne diese Option wird nichts gespeichert).</source>
+        <translation>Yanıtlanan her soruyu klasörde bu oyuna ait bir dosyaya kaydeder (bu seçenek olmadan hiçbir şey saklanmaz).</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>klasör</translation>
+    </message>
+    <message>
+        <source>Zeigt die Auswertung aller Aufzeichnungen im Ordner und seinen Unterordnern, je Kind, und endet.</source>
+        <translation>Klasördeki ve alt klasörlerindeki bütün kayıtların değerlendirmesini çocuk çocuk gösterir ve kapanır.</translation>
+    </message>
+    <message>
+        <source>Schreibt die Auswertung zusätzlich als Seite für den Browser in die Datei (nur mit --auswertung).</source>
+        <translation>Değerlendirmeyi ayrıca tarayıcı için bir sayfa olarak dosyaya yazar (yalnızca --auswertung ile).</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>dosya</translation>
+    </message>
+    <message>
+        <source>Nach „--%1“ fehlt ein Name.</source>
+        <translation>&quot;--%1&quot; sonrasında bir ad eksik.</translation>
+    </message>
+    <message>
+        <source>--html geht nur zusammen mit --auswertung.</source>
+        <translation>--html yalnızca --auswertung ile birlikte olur.</translation>
+    </message>
+    <message>
+        <source>Der Protokoll-Ordner „%1“ existiert nicht.</source>
+        <translation>&quot;%1&quot; kayıt klasörü yok.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Ordner.</source>
+        <translation>&quot;%1&quot; bir klasör değil.</translation>
+    </message>
+    <message>
+        <source>In den Protokoll-Ordner „%1“ darf nicht geschrieben werden.</source>
+        <translation>&quot;%1&quot; kayıt klasörüne yazılamaz.</translation>
+    </message>
+    <message>
+        <source>Der Protokoll-Ordner „%1“ ist voll.</source>
+        <translation>&quot;%1&quot; kayıt klasörü dolu.</translation>
+    </message>
+    <message>
+        <source>Jedes Spiel wird in „%1“ aufgezeichnet.</source>
+        <translation>Her oyun &quot;%1&quot; içine kaydediliyor.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht angelegt werden.</source>
+        <translation>&quot;%1&quot; dosyası oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht weitergeschrieben werden; der Ordner ist voll oder nicht mehr erreichbar.</source>
+        <translation>&quot;%1&quot; dosyasına artık yazılamıyor; klasör dolu ya da artık erişilemiyor.</translation>
+    </message>
+    <message>
+        <source> Das Spiel geht ohne Aufzeichnung weiter.</source>
+        <translation> Oyun kayıt olmadan sürüyor.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>%1 (Summe)</source>
+        <extracomment>A sum colour in the report. %1: the colour, &quot;grün&quot;.</extracomment>
+        <translation>%1 (toplam)</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 von %3)</source>
+        <translation>%%1 (%3 sorudan %2)</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>yok</translation>
+    </message>
+    <message>
+        <source>Kinder: %1 · Spiele: %2 · Fragen: %3 · Aufzeichnungen: %4</source>
+        <translation>Çocuklar: %1 · Oyunlar: %2 · Sorular: %3 · Kayıtlar: %4</translation>
+    </message>
+    <message>
+        <source>Auswertung von „%1“</source>
+        <translation>&quot;%1&quot; değerlendirmesi</translation>
+    </message>
+    <message>
+        <source>Nicht lesbare Zeilen (übersprungen): %1</source>
+        <translation>Okunamayan satırlar (atlandı): %1</translation>
+    </message>
+    <message>
+        <source>Dateien, die keine Aufzeichnung sind (übersprungen): %1</source>
+        <translation>Kayıt olmayan dosyalar (atlandı): %1</translation>
+    </message>
+    <message>
+        <source>In diesem Ordner liegen keine Aufzeichnungen mit Fragen.</source>
+        <translation>Bu klasörde sorular içeren kayıt yok.</translation>
+    </message>
+    <message>
+        <source>%1 (Rechner: %2)</source>
+        <translation>%1 (bilgisayarlar: %2)</translation>
+    </message>
+    <message>
+        <source>  Spiele: %1</source>
+        <translation>  Oyunlar: %1</translation>
+    </message>
+    <message>
+        <source>  Fragen: %1</source>
+        <translation>  Sorular: %1</translation>
+    </message>
+    <message>
+        <source>  Beim ersten Versuch richtig: %1</source>
+        <translation>  İlk denemede doğru: %1</translation>
+    </message>
+    <message>
+        <source>  Höchstes Niveau: %1</source>
+        <translation>  En yüksek seviye: %1</translation>
+    </message>
+    <message>
+        <source>  Höchste Punktzahl: %1</source>
+        <translation>  En yüksek puan: %1</translation>
+    </message>
+    <message>
+        <source>  Zeit für die Fragen: %1</source>
+        <translation>  Sorular için süre: %1</translation>
+    </message>
+    <message>
+        <source>  Am häufigsten falsch: %1</source>
+        <translation>  En sık yanlış: %1</translation>
+    </message>
+    <message>
+        <source>Die Klasse nach Farben, beim ersten Versuch richtig:</source>
+        <translation>Renklere göre sınıf, ilk denemede doğru:</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 nach jeder Frage</source>
+        <translation>Her sorudan sonra %1 adlı çocuğun puanları</translation>
+    </message>
+    <message>
+        <source>%1 ab %2</source>
+        <extracomment>Where a level begins in a child&apos;s chart. %1: the level&apos;s name, %2: its lowest score.</extracomment>
+        <translation>%2 ve üstü: %1</translation>
+    </message>
+    <message>
+        <source>Die Klasse im Überblick</source>
+        <translation>Bir bakışta sınıf</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Çocuk</translation>
+    </message>
+    <message>
+        <source>Spiele</source>
+        <translation>Oyunlar</translation>
+    </message>
+    <message>
+        <source>Fragen</source>
+        <translation>Sorular</translation>
+    </message>
+    <message>
+        <source>Beim ersten Versuch richtig</source>
+        <translation>İlk denemede doğru</translation>
+    </message>
+    <message>
+        <source>Höchstes Niveau</source>
+        <translation>En yüksek seviye</translation>
+    </message>
+    <message>
+        <source>Höchste Punktzahl</source>
+        <translation>En yüksek puan</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Am häufigsten falsch</source>
+        <translation>En sık yanlış</translation>
+    </message>
+    <message>
+        <source>Beim ersten Versuch richtig, nach Kindern</source>
+        <translation>İlk denemede doğru, çocuklara göre</translation>
+    </message>
+    <message>
+        <source>Beim ersten Versuch richtig, nach Farben</source>
+        <translation>İlk denemede doğru, renklere göre</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Bilgisayarlar</translation>
+    </message>
+    <message>
+        <source>Zeit für die Fragen</source>
+        <translation>Sorular için süre</translation>
+    </message>
+    <message>
+        <source>Punkte nach jeder Frage</source>
+        <translation>Her sorudan sonra puanlar</translation>
+    </message>
+    <message>
+        <source>Gestrichelt: wo ein Niveau beginnt. Gepunktet senkrecht: ein neues Spiel.</source>
+        <translation>Kesikli: bir seviyenin başladığı yer. Dikey noktalı: yeni bir oyun.</translation>
+    </message>
+    <message>
+        <source>Mosaika II – Auswertung</source>
+        <translation>Mosaika II – değerlendirme</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy &apos;um&apos; HH:mm</source>
+        <extracomment>When the report was made: a date format (Qt&apos;s QDateTime::toString).</extracomment>
+        <translation>dd.MM.yyyy &apos;saat&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Ordner: %1</source>
+        <translation>Klasör: %1</translation>
+    </message>
+    <message>
+        <source>Erstellt am %1</source>
+        <translation>Oluşturulma: %1</translation>
     </message>
 </context>
 <context>

@@ -243,7 +243,6 @@
     <name>Colours</name>
     <message>
         <source>gelb</source>
-        <extracomment>A colour&apos;s name on its own, as a cell or the sum row names it: &quot;yellow, row 1, column 2&quot;.</extracomment>
         <translation>жовтий</translation>
     </message>
     <message>
@@ -739,6 +738,241 @@ Euer Mosaika-Team
         <source>Wie groß ist der Anteil der %1en an allen farbigen Quadraten?     Bitte gib die Anzahl der %2en Quadrate als Zähler und die Anzahl aller Quadrate als Nenner ein!</source>
         <extracomment>The question about one colour on levels 1 to 3. %1: the colour in capitals (&quot;HELLROT&quot;), %2: in small letters (&quot;hellrot&quot;).</extracomment>
         <translation>Яка частка %1 квадратів серед усіх кольорових квадратів?     Введи, будь ласка, кількість %2 квадратів як чисельник, а кількість усіх квадратів як знаменник!</translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>Der Ordner „%1“ existiert nicht.</source>
+        <translation>Теки «%1» не існує.</translation>
+    </message>
+    <message>
+        <source>Die Seite „%1“ kann nicht geschrieben werden.</source>
+        <translation>Сторінку «%1» не вдається записати.</translation>
+    </message>
+    <message>
+        <source>
+Die Auswertung steht als Seite in „%1“.</source>
+        <translation>
+Підсумок записано як сторінку в «%1».</translation>
+    </message>
+    <message>
+        <source>Zeichnet jede beantwortete Frage in einer eigenen Datei dieses Spiels im Ordner auf (ohne diese Option wird nichts gespeichert).</source>
+        <translation>Записує кожне відповідене запитання в окремий файл цієї гри в теці (без цього параметра нічого не зберігається).</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>тека</translation>
+    </message>
+    <message>
+        <source>Zeigt die Auswertung aller Aufzeichnungen im Ordner und seinen Unterordnern, je Kind, und endet.</source>
+        <translation>Показує підсумок усіх записів у теці та її підтеках для кожної дитини і завершує роботу.</translation>
+    </message>
+    <message>
+        <source>Schreibt die Auswertung zusätzlich als Seite für den Browser in die Datei (nur mit --auswertung).</source>
+        <translation>Додатково записує підсумок у файл як сторінку для браузера (лише з --auswertung).</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>Nach „--%1“ fehlt ein Name.</source>
+        <translation>Після «--%1» бракує назви.</translation>
+    </message>
+    <message>
+        <source>--html geht nur zusammen mit --auswertung.</source>
+        <translation>--html працює лише разом з --auswertung.</translation>
+    </message>
+    <message>
+        <source>Der Protokoll-Ordner „%1“ existiert nicht.</source>
+        <translation>Теки для записів «%1» не існує.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Ordner.</source>
+        <translation>«%1» — не тека.</translation>
+    </message>
+    <message>
+        <source>In den Protokoll-Ordner „%1“ darf nicht geschrieben werden.</source>
+        <translation>У теку для записів «%1» не можна писати.</translation>
+    </message>
+    <message>
+        <source>Der Protokoll-Ordner „%1“ ist voll.</source>
+        <translation>Тека для записів «%1» заповнена.</translation>
+    </message>
+    <message>
+        <source>Jedes Spiel wird in „%1“ aufgezeichnet.</source>
+        <translation>Кожна гра записується в «%1».</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht angelegt werden.</source>
+        <translation>Файл «%1» не вдається створити.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht weitergeschrieben werden; der Ordner ist voll oder nicht mehr erreichbar.</source>
+        <translation>Файл «%1» більше не вдається записувати; тека заповнена або більше не доступна.</translation>
+    </message>
+    <message>
+        <source> Das Spiel geht ohne Aufzeichnung weiter.</source>
+        <translation> Гра триває без запису.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>%1 (Summe)</source>
+        <extracomment>A sum colour in the report. %1: the colour, &quot;grün&quot;.</extracomment>
+        <translation>%1 (сума)</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 von %3)</source>
+        <translation>%1 % (%2 з %3)</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>немає</translation>
+    </message>
+    <message>
+        <source>Kinder: %1 · Spiele: %2 · Fragen: %3 · Aufzeichnungen: %4</source>
+        <translation>Дітей: %1 · Ігор: %2 · Запитань: %3 · Записів: %4</translation>
+    </message>
+    <message>
+        <source>Auswertung von „%1“</source>
+        <translation>Підсумок «%1»</translation>
+    </message>
+    <message>
+        <source>Nicht lesbare Zeilen (übersprungen): %1</source>
+        <translation>Нечитабельні рядки (пропущено): %1</translation>
+    </message>
+    <message>
+        <source>Dateien, die keine Aufzeichnung sind (übersprungen): %1</source>
+        <translation>Файли, що не є записами (пропущено): %1</translation>
+    </message>
+    <message>
+        <source>In diesem Ordner liegen keine Aufzeichnungen mit Fragen.</source>
+        <translation>У цій теці немає записів із запитаннями.</translation>
+    </message>
+    <message>
+        <source>%1 (Rechner: %2)</source>
+        <translation>%1 (комп’ютери: %2)</translation>
+    </message>
+    <message>
+        <source>  Spiele: %1</source>
+        <translation>  Ігор: %1</translation>
+    </message>
+    <message>
+        <source>  Fragen: %1</source>
+        <translation>  Запитань: %1</translation>
+    </message>
+    <message>
+        <source>  Beim ersten Versuch richtig: %1</source>
+        <translation>  Правильно з першої спроби: %1</translation>
+    </message>
+    <message>
+        <source>  Höchstes Niveau: %1</source>
+        <translation>  Найвищий рівень: %1</translation>
+    </message>
+    <message>
+        <source>  Höchste Punktzahl: %1</source>
+        <translation>  Найбільше балів: %1</translation>
+    </message>
+    <message>
+        <source>  Zeit für die Fragen: %1</source>
+        <translation>  Час на запитання: %1</translation>
+    </message>
+    <message>
+        <source>  Am häufigsten falsch: %1</source>
+        <translation>  Найчастіше неправильно: %1</translation>
+    </message>
+    <message>
+        <source>Die Klasse nach Farben, beim ersten Versuch richtig:</source>
+        <translation>Клас за кольорами, правильно з першої спроби:</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 nach jeder Frage</source>
+        <translation>Бали %1 після кожного запитання</translation>
+    </message>
+    <message>
+        <source>%1 ab %2</source>
+        <extracomment>Where a level begins in a child&apos;s chart. %1: the level&apos;s name, %2: its lowest score.</extracomment>
+        <translation>%1 від %2</translation>
+    </message>
+    <message>
+        <source>Die Klasse im Überblick</source>
+        <translation>Клас загалом</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Дитина</translation>
+    </message>
+    <message>
+        <source>Spiele</source>
+        <translation>Ігри</translation>
+    </message>
+    <message>
+        <source>Fragen</source>
+        <translation>Запитання</translation>
+    </message>
+    <message>
+        <source>Beim ersten Versuch richtig</source>
+        <translation>Правильно з першої спроби</translation>
+    </message>
+    <message>
+        <source>Höchstes Niveau</source>
+        <translation>Найвищий рівень</translation>
+    </message>
+    <message>
+        <source>Höchste Punktzahl</source>
+        <translation>Найбільше балів</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Am häufigsten falsch</source>
+        <translation>Найчастіше неправильно</translation>
+    </message>
+    <message>
+        <source>Beim ersten Versuch richtig, nach Kindern</source>
+        <translation>Правильно з першої спроби, за дітьми</translation>
+    </message>
+    <message>
+        <source>Beim ersten Versuch richtig, nach Farben</source>
+        <translation>Правильно з першої спроби, за кольорами</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Комп’ютери</translation>
+    </message>
+    <message>
+        <source>Zeit für die Fragen</source>
+        <translation>Час на запитання</translation>
+    </message>
+    <message>
+        <source>Punkte nach jeder Frage</source>
+        <translation>Бали після кожного запитання</translation>
+    </message>
+    <message>
+        <source>Gestrichelt: wo ein Niveau beginnt. Gepunktet senkrecht: ein neues Spiel.</source>
+        <translation>Штрихова лінія: де починається рівень. Вертикальна пунктирна: нова гра.</translation>
+    </message>
+    <message>
+        <source>Mosaika II – Auswertung</source>
+        <translation>Mosaika II – підсумок</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy &apos;um&apos; HH:mm</source>
+        <extracomment>When the report was made: a date format (Qt&apos;s QDateTime::toString).</extracomment>
+        <translation>dd.MM.yyyy &apos;о&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Ordner: %1</source>
+        <translation>Тека: %1</translation>
+    </message>
+    <message>
+        <source>Erstellt am %1</source>
+        <translation>Створено %1</translation>
     </message>
 </context>
 <context>

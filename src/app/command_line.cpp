@@ -114,6 +114,7 @@ CommandLine readCommandLine(const QStringList &arguments)
         QCoreApplication::translate("CommandLine", "Zeigt die Version an und endet."));
     parser.addOptions({help, version});
     addAidOptions(parser);
+    addRecordOptions(parser);
     parser.addOption(languageOption());
 
     if (!parser.parse(arguments))
@@ -134,7 +135,10 @@ CommandLine readCommandLine(const QStringList &arguments)
     const AidOptions aids = readAidOptions(parser);
     if (!aids.error.isEmpty())
         return refuse(aids.error);
-    return {.aids = aids, .sprache = language::current()};
+    const RecordOptions record = readRecordOptions(parser);
+    if (!record.error.isEmpty())
+        return refuse(record.error);
+    return {.aids = aids, .sprache = language::current(), .record = record};
 }
 
 void printCommandLineText(const CommandLine &commandLine)

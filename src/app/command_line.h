@@ -4,6 +4,7 @@
 // to end with at once. Every option is declared in readCommandLine, in one place.
 
 #include "aid_options.h"
+#include "record_options.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,8 @@ struct CommandLine {
     AidOptions aids{};
     // The language the game speaks: the one asked for, else the system's, else German.
     QString sprache{};
+    // Where the game is recorded, or the report to print instead of a game.
+    RecordOptions record{};
 };
 
 // Reads the arguments as the application holds them, the program's name first, and speaks

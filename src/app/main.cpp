@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// MosaikaIIP: the program's entry. It reads no files; its command line offers help, the
-// version, the aids (patterns, a zoom, the full screen) and the language.
+// MosaikaIIP: the program's entry. Its command line offers help, the version, the aids
+// (patterns, a zoom, the full screen), the language, and the class record with its report;
+// without them it reads and writes no files.
 
 #include "aids.h"
 #include "language/language.h"
@@ -8,6 +9,7 @@
 #include "mosaikaf.h"
 #include "patterns_view.h"
 #include "program.h"
+#include "record_commands.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -26,6 +28,8 @@ int main(int argc, char *argv[])
         app::printCommandLineText(commandLine);
         return *commandLine.exitCode;
     }
+    if (!commandLine.record.auswertung.isEmpty())
+        return app::printReport(commandLine.record);
 
     // Qt fixes the zoom when the window's application is built.
     app::prepareZoom(commandLine.aids, argc, argv);
@@ -34,6 +38,8 @@ int main(int argc, char *argv[])
     app::setProgramIcon();
     TMosaikaF MosaikaF;
     MosaikaF.aids->patterns().setEnabled(commandLine.aids.muster);
+    if (!commandLine.record.protokoll.isEmpty())
+        app::startRecord(MosaikaF, commandLine.record.protokoll);
     app::showWindow(MosaikaF, commandLine.aids);
     return app.exec();
 }

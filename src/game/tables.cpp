@@ -21,16 +21,26 @@ QString Niveauname(std::uint8_t niveau)
     return QCoreApplication::translate("Levels", names.at(niveau - 1));
 }
 
+namespace {
+
+// A colour's name on its own, as a cell or the sum row names it: "yellow, row 1, column 2".
+constexpr std::array<const char *, ColourCount> ColourNames{
+    QT_TRANSLATE_NOOP("Colours", "gelb"),      QT_TRANSLATE_NOOP("Colours", "hellgrün"),
+    QT_TRANSLATE_NOOP("Colours", "hellrot"),   QT_TRANSLATE_NOOP("Colours", "dunkelgrün"),
+    QT_TRANSLATE_NOOP("Colours", "dunkelrot"), QT_TRANSLATE_NOOP("Colours", "grün"),
+    QT_TRANSLATE_NOOP("Colours", "rot"),
+};
+
+} // namespace
+
 QString Farbname(std::uint8_t index)
 {
-    //: A colour's name on its own, as a cell or the sum row names it: "yellow, row 1, column 2".
-    static constexpr std::array<const char *, ColourCount> names{
-        QT_TRANSLATE_NOOP("Colours", "gelb"),      QT_TRANSLATE_NOOP("Colours", "hellgrün"),
-        QT_TRANSLATE_NOOP("Colours", "hellrot"),   QT_TRANSLATE_NOOP("Colours", "dunkelgrün"),
-        QT_TRANSLATE_NOOP("Colours", "dunkelrot"), QT_TRANSLATE_NOOP("Colours", "grün"),
-        QT_TRANSLATE_NOOP("Colours", "rot"),
-    };
-    return QCoreApplication::translate("Colours", names.at(index));
+    return QCoreApplication::translate("Colours", ColourNames.at(index));
+}
+
+QString FarbnameDeutsch(std::uint8_t index)
+{
+    return QString::fromUtf8(ColourNames.at(index));
 }
 
 QString FarbnameImSatz(std::uint8_t index)

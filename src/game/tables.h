@@ -50,6 +50,9 @@ QString Niveauname(std::uint8_t niveau);
 // Lower-case name of colour index 0 to 6, standing on its own.
 QString Farbname(std::uint8_t index);
 
+// The same name in German, whatever the language in use: for files that every language reads.
+QString FarbnameDeutsch(std::uint8_t index);
+
 // The name as the sentences of questions and corrections put it in: in German the stem
 // that takes the ending "en", in other languages the form their sentences need.
 QString FarbnameImSatz(std::uint8_t index);

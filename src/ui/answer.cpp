@@ -59,6 +59,7 @@ void TMosaikaF::judgeAnswer()
     NennerL->setText(QString::number(ref.n));
     stand.Brueche[k] = {static_cast<std::uint8_t>(ref.z), static_cast<std::uint8_t>(ref.n)};
 
+    noteTry();
     const std::uint16_t a = readOrReplace(ZaehlerE, 0);
     const std::uint16_t b = readOrReplace(NennerE, 1);
 
@@ -80,6 +81,7 @@ void TMosaikaF::judgeAnswer()
             stand.Beantwortet = true;
             AufgabeM->setText(j.text);
             stand.Punkte = game::neuePunkte(stand.AnzeigePunkte, j.points);
+            endQuestion(a == ref.z ? flow::Outcome::Accepted : flow::Outcome::AcceptedUnreduced);
             break;
         }
     }
@@ -106,6 +108,9 @@ void TMosaikaF::FehlerMelden(std::uint8_t code)
         HintP->hide();
     if (wrong.scoreToZero)
         stand.Punkte = 0;
+    if (wrong.finishes)
+        endQuestion(code == game::CodeZeroDenominator ? flow::Outcome::ZeroDenominator
+                                                      : flow::Outcome::SolutionShown);
 
     if (CheckP->isHidden())
         GleichL->setText(QStringLiteral(" "));

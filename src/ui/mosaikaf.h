@@ -5,12 +5,14 @@
 
 #include "components.h"
 #include "flow/check_gate.h"
+#include "flow/finished_question.h"
 #include "flow/sequencer.h"
 #include "game/random.h"
 #include "game/state.h"
 #include "label.h"
 #include "memo.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,6 +83,12 @@ public:
     // How many waits are on the stack right now: handlers run nested inside them.
     int waitDepth() const { return waitDepth_; }
 
+signals:
+    // A question has ended, as its outcome, score and scoring state are settled and before
+    // the game shows its message: accepted, its solution shown, or ended by a zero
+    // denominator. Observers run at once, inside the handler that ended it.
+    void questionFinished(const flow::FinishedQuestion &question);
+
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -102,6 +110,11 @@ private:
     void judgeAnswer();
     std::uint16_t readOrReplace(QLineEdit *entry, std::uint16_t fallback);
 
+    // What an open question has seen so far, for questionFinished (question_end.cpp).
+    void beginQuestion(std::uint8_t index);
+    void noteTry();
+    void endQuestion(flow::Outcome outcome);
+
     // Where the keyboard focus belongs (focus.cpp).
     QWidget *focusHome() const;
     void focusHomeOrNowhere();
@@ -115,4 +128,8 @@ private:
     QMetaObject::Connection focusWatch_;
     bool aktiviert_ = false;
     bool sizeFitted_ = false;
+    flow::FinishedQuestion question_;
+    QElapsedTimer questionClock_;
+    bool questionOpen_ = false;
+    bool answeredByClock_ = false;
 };

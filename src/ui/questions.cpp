@@ -8,6 +8,7 @@
 
 void TMosaikaF::AufgabeStellen(std::uint8_t index)
 {
+    beginQuestion(index);
     CheckP->show();
     stand.Beantwortet = false;
     AufgabeM->clear();

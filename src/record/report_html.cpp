@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report_html.h"
+
+#include "game/tables.h"
+#include "language/language.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace record {
+
+namespace {
+
+QString esc(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString num(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+const char *const Style = R"(
+:root { color-scheme: light; }
+body { font-family: "Liberation Sans", "DejaVu Sans", Arial, sans-serif; color: #1a1a1a;
+       background: #ffffff; margin: 2em auto; max-width: 60em; padding: 0 1em; line-height: 1.4; }
+h1 { font-size: 1.6em; margin: 0 0 .2em; }
+h2 { font-size: 1.25em; margin: 1.6em 0 .4em; border-bottom: 2px solid #6a3d9a; padding-bottom: .15em; }
+h3 { font-size: 1em; margin: 1.2em 0 .3em; }
+p { margin: .3em 0; }
+.note { color: #8a1c1c; font-weight: bold; }
+.made, .legend { color: #555; }
+.legend { font-size: .85em; }
+table { border-collapse: collapse; width: 100%; font-size: .92em; }
+th, td { border: 1px solid #bbb; padding: .3em .45em; text-align: left; vertical-align: top;
+         overflow-wrap: anywhere; }
+th { background: #efe8f6; }
+td.n { text-align: right; white-space: nowrap; }
+dl { display: grid; grid-template-columns: max-content auto; gap: .15em 1em; margin: .4em 0; }
+dt { font-weight: bold; }
+dd { margin: 0; overflow-wrap: anywhere; }
+svg { display: block; width: 100%; height: auto; margin: .5em 0; }
+svg text { font-family: inherit; font-size: 12px; fill: #1a1a1a; }
+svg .axis { stroke: #555; stroke-width: 1; }
+svg .level { stroke: #9a8ab0; stroke-width: 1; stroke-dasharray: 4 3; }
+svg .game { stroke: #bbb; stroke-width: 1; stroke-dasharray: 2 3; }
+svg .points { fill: none; stroke: #6a3d9a; stroke-width: 2; }
+svg .dot { fill: #6a3d9a; }
+svg .bar { fill: #6a3d9a; }
+svg .track { fill: #eee; }
+svg .swatch { stroke: #333; stroke-width: .5; }
+section.child { break-inside: avoid; page-break-inside: avoid; }
+@page { size: A4; margin: 14mm; }
+@media print {
+  body { margin: 0; max-width: none; font-size: 10pt; }
+  h2 { break-after: avoid; page-break-after: avoid; }
+  * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+}
+)";
+
+// "#rrggbb" of a palette colour, stored as $00BBGGRR.
+QString paletteColour(int index)
+{
+    const std::uint32_t bgr = game::Farben[std::size_t(index)];
+    const std::uint32_t rgb = (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
+    return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
+}
+
+// A square of the colour; a sum shows its light and its dark shade side by side.
+// A text of the report in the language in use, ready for the page.
+QString said(const char *text)
+{
+    return esc(QCoreApplication::translate("Report", text));
+}
+
+QString swatch(const QString &farbe, double x, double y, double side)
+{
+    const int index = colourIndexOf(farbe);
+    if (index < 0)
+        return {};
+    const auto rect = [&](double left, double width, int colour) {
+        return QStringLiteral(R"(<rect class="swatch" x="%1" y="%2" width="%3" height="%4" fill="%5"/>)")
+            .arg(num(left), num(y), num(width), num(side), paletteColour(colour));
+    };
+    if (index < game::CellColourCount)
+        return rect(x, side, index);
+    const int light = index == game::Green ? game::LightGreen : game::LightRed;
+    return rect(x, side / 2, light) + rect(x + side / 2, side / 2, light + 2);
+}
+
+struct Bar {
+    QString label;
+    QString farbe; // for a swatch; empty for none
+    int part = 0;
+    int whole = 0;
+};
+
+// Horizontal bars of shares, each with its label on the left and its figure on the right.
+QString barChart(const QString &title, const QList<Bar> &bars)
+{
+    constexpr double Width = 700, Row = 26, LabelWidth = 190, FigureWidth = 150;
+    const double barSpace = Width - LabelWidth - FigureWidth - 10;
+    QString svg = QStringLiteral(R"(<svg viewBox="0 0 %1 %2" role="img" aria-label="%3"><title>%3</title>)")
+                      .arg(num(Width), num(bars.size() * Row + 4), esc(title));
+    double y = 2;
+    for (const Bar &bar : bars) {
+        const double share = bar.whole > 0 ? double(bar.part) / bar.whole : 0;
+        const bool withSwatch = !bar.farbe.isEmpty();
+        svg += swatch(bar.farbe, 0, y + 5, 14);
+        svg += QStringLiteral(R"(<text x="%1" y="%2">%3</text>)")
+                   .arg(num(withSwatch ? 20 : 0), num(y + 17), esc(bar.label));
+        svg += QStringLiteral(R"(<rect class="track" x="%1" y="%2" width="%3" height="16"/>)")
+                   .arg(num(LabelWidth), num(y + 4), num(barSpace));
+        svg += QStringLiteral(R"(<rect class="bar" x="%1" y="%2" width="%3" height="16"/>)")
+                   .arg(num(LabelWidth), num(y + 4), num(barSpace * share));
+        svg += QStringLiteral(R"(<text x="%1" y="%2">%3</text>)")
+                   .arg(num(LabelWidth + barSpace + 8), num(y + 17), esc(shareText(bar.part, bar.whole)));
+        y += Row;
+    }
+    return svg + QStringLiteral("</svg>\n");
+}
+
+// The points after every question, game after game; dashed lines where a level begins.
+QString pointsChart(const Child &child)
+{
+    constexpr double Width = 700, Height = 240, Left = 46, Right = 150, Top = 12, Bottom = 34;
+    const double plotWidth = Width - Left - Right;
+    const double plotHeight = Height - Top - Bottom;
+    int highest = 0;
+    for (const PointsAt &p : child.points)
+        highest = std::max(highest, p.punkte);
+    // Up to the next level's threshold, so that the line shows how far away it is.
+    int top = highest;
+    for (const std::uint16_t threshold : game::Schwellen) {
+        if (threshold > highest) {
+            top = threshold;
+            break;
+        }
+    }
+    const auto yOf = [&](int punkte) { return Top + plotHeight * (1.0 - double(punkte) / top); };
+    const qsizetype n = child.points.size();
+    const auto xOf = [&](qsizetype i) { return n > 1 ? Left + plotWidth * double(i) / double(n - 1) : Left + plotWidth / 2; };
+
+    const QString title = QCoreApplication::translate("Report",
+                                                      "Punkte von %1 nach jeder Frage").arg(child.login);
+    QString svg = QStringLiteral(R"(<svg viewBox="0 0 %1 %2" role="img" aria-label="%3"><title>%3</title>)")
+                      .arg(num(Width), num(Height), esc(title));
+    for (std::size_t i = 0; i < game::Schwellen.size() && game::Schwellen[i] <= top; ++i) {
+        const double y = yOf(game::Schwellen[i]);
+        svg += QStringLiteral(R"(<line class="level" x1="%1" y1="%2" x2="%3" y2="%2"/>)")
+                   .arg(num(Left), num(y), num(Left + plotWidth));
+        //: Where a level begins in a child's chart. %1: the level's name, %2: its lowest score.
+        const QString level = QCoreApplication::translate("Report", "%1 ab %2")
+                                  .arg(game::Niveauname(std::uint8_t(i + 2)),
+                                       QString::number(game::Schwellen[i]));
+        svg += QStringLiteral(R"(<text x="%1" y="%2">%3</text>)")
+                   .arg(num(Left + plotWidth + 6), num(y + 4), esc(level));
+    }
+    for (qsizetype i = 1; i < n; ++i) {
+        if (child.points[i].gameStarts)
+            svg += QStringLiteral(R"(<line class="game" x1="%1" y1="%2" x2="%1" y2="%3"/>)")
+                       .arg(num(xOf(i)), num(Top), num(Top + plotHeight));
+    }
+    svg += QStringLiteral(R"(<line class="axis" x1="%1" y1="%2" x2="%1" y2="%3"/>)")
+               .arg(num(Left), num(Top), num(Top + plotHeight));
+    svg += QStringLiteral(R"(<line class="axis" x1="%1" y1="%2" x2="%3" y2="%2"/>)")
+               .arg(num(Left), num(Top + plotHeight), num(Left + plotWidth));
+    svg += QStringLiteral(R"(<text x="%1" y="%2" text-anchor="end">0</text>)").arg(num(Left - 6), num(yOf(0) + 4));
+    svg += QStringLiteral(R"(<text x="%1" y="%2" text-anchor="end">%3</text>)")
+               .arg(num(Left - 6), num(yOf(top) + 4), QString::number(top));
+    QStringList line;
+    for (qsizetype i = 0; i < n; ++i)
+        line << num(xOf(i)) + QLatin1Char(',') + num(yOf(child.points[i].punkte));
+    svg += QStringLiteral(R"(<polyline class="points" points="%1"/>)").arg(line.join(QLatin1Char(' ')));
+    if (n <= 80) {
+        for (qsizetype i = 0; i < n; ++i)
+            svg += QStringLiteral(R"(<circle class="dot" cx="%1" cy="%2" r="2.5"/>)")
+                       .arg(num(xOf(i)), num(yOf(child.points[i].punkte)));
+    }
+    if (n > 0) {
+        const QString format = QStringLiteral("dd.MM.yyyy HH:mm");
+        svg += QStringLiteral(R"(<text x="%1" y="%2">%3</text>)")
+                   .arg(num(Left), num(Height - 10), esc(child.points.front().time.toString(format)));
+        svg += QStringLiteral(R"(<text x="%1" y="%2" text-anchor="end">%3</text>)")
+                   .arg(num(Left + plotWidth), num(Height - 10), esc(child.points.back().time.toString(format)));
+    }
+    return svg + QStringLiteral("</svg>\n");
+}
+
+QString overview(const Report &report)
+{
+    QString html = QStringLiteral("<section class=\"overview\">\n<h2>%1</h2>\n<table>\n<tr>")
+                       .arg(said(QT_TRANSLATE_NOOP("Report", "Die Klasse im Überblick")));
+    for (const char *heading :
+         {QT_TRANSLATE_NOOP("Report", "Kind"), QT_TRANSLATE_NOOP("Report", "Spiele"),
+          QT_TRANSLATE_NOOP("Report", "Fragen"), QT_TRANSLATE_NOOP("Report", "Beim ersten Versuch richtig"),
+          QT_TRANSLATE_NOOP("Report", "Höchstes Niveau"), QT_TRANSLATE_NOOP("Report", "Höchste Punktzahl"),
+          QT_TRANSLATE_NOOP("Report", "Zeit"), QT_TRANSLATE_NOOP("Report", "Am häufigsten falsch")})
+        html += QStringLiteral("<th>%1</th>").arg(said(heading));
+    html += QStringLiteral("</tr>\n");
+    QList<Bar> bars;
+    for (const Child &child : report.children) {
+        html += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td><td class=\"n\">%4</td>"
+                               "<td>%5</td><td class=\"n\">%6</td><td class=\"n\">%7</td><td>%8</td></tr>\n")
+                    // One pass: a "%" in a login name is no place holder.
+                    .arg(esc(child.login), QString::number(child.games), QString::number(child.questions),
+                         esc(shareText(child.rightAtFirstTry, child.questions)),
+                         esc(levelText(child.highestLevel)), QString::number(child.highestPoints),
+                         esc(durationText(child.seconds)), esc(missedText(child.colours)));
+        bars << Bar{child.login, {}, child.rightAtFirstTry, child.questions};
+    }
+    html += QStringLiteral("</table>\n");
+    if (!bars.isEmpty()) {
+        const QString title = QCoreApplication::translate("Report",
+                                                          "Beim ersten Versuch richtig, nach Kindern");
+        html += QStringLiteral("<h3>%1</h3>\n").arg(esc(title));
+        html += barChart(title, bars);
+    }
+    QList<Bar> colours;
+    for (const ColourFigures &colour : report.colours)
+        colours << Bar{colourShown(colour.farbe), colour.farbe, colour.rightAtFirstTry, colour.questions};
+    if (!colours.isEmpty()) {
+        const QString title = QCoreApplication::translate("Report",
+                                                          "Beim ersten Versuch richtig, nach Farben");
+        html += QStringLiteral("<h3>%1</h3>\n").arg(esc(title));
+        html += barChart(title, colours);
+    }
+    return html + QStringLiteral("</section>\n");
+}
+
+QString childSection(const Child &child)
+{
+    QString html = QStringLiteral("<section class=\"child\">\n<h2>%1</h2>\n<dl>\n").arg(esc(child.login));
+    const QList<std::pair<QString, QString>> figures{
+        {QCoreApplication::translate("Report",
+                                     "Rechner"), child.machines.join(QStringLiteral(", "))},
+        {QCoreApplication::translate("Report", "Spiele"), QString::number(child.games)},
+        {QCoreApplication::translate("Report", "Fragen"), QString::number(child.questions)},
+        {QCoreApplication::translate("Report",
+                                     "Beim ersten Versuch richtig"), shareText(child.rightAtFirstTry, child.questions)},
+        {QCoreApplication::translate("Report", "Höchstes Niveau"), levelText(child.highestLevel)},
+        {QCoreApplication::translate("Report",
+                                     "Höchste Punktzahl"), QString::number(child.highestPoints)},
+        {QCoreApplication::translate("Report", "Zeit für die Fragen"), durationText(child.seconds)},
+        {QCoreApplication::translate("Report", "Am häufigsten falsch"), missedText(child.colours)},
+    };
+    for (const auto &[term, value] : figures)
+        html += QStringLiteral("<dt>%1</dt><dd>%2</dd>\n").arg(esc(term), esc(value));
+    html += QStringLiteral("</dl>\n<h3>%1</h3>\n")
+                .arg(said(QT_TRANSLATE_NOOP("Report", "Punkte nach jeder Frage")));
+    return html + pointsChart(child)
+        + QStringLiteral("<p class=\"legend\">%1</p>\n</section>\n")
+              .arg(said(QT_TRANSLATE_NOOP("Report", "Gestrichelt: wo ein Niveau beginnt. Gepunktet "
+                                                    "senkrecht: ein neues Spiel.")));
+}
+
+} // namespace
+
+QString reportHtml(const Report &report, const QDateTime &made)
+{
+    const QString title = said(QT_TRANSLATE_NOOP("Report", "Mosaika II – Auswertung"));
+    QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
+                                  "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                                  "<title>%2</title>\n<style>%3</style>\n</head>\n<body>\n")
+                       .arg(language::current(), title, QString::fromUtf8(Style));
+    //: When the report was made: a date format (Qt's QDateTime::toString).
+    const QString when = made.toString(QCoreApplication::translate("Report",
+                                                                   "dd.MM.yyyy 'um' HH:mm"));
+    html += QStringLiteral("<h1>%1</h1>\n<p>%2</p>\n<p class=\"made\">%3</p>\n")
+                .arg(title,
+                     esc(QCoreApplication::translate("Report", "Ordner: %1").arg(report.folder)),
+                     esc(QCoreApplication::translate("Report", "Erstellt am %1").arg(when)));
+    html += QStringLiteral("<p>%1</p>\n").arg(esc(countsText(report)));
+    if (report.damagedLines > 0)
+        html += QStringLiteral("<p class=\"note\">%1</p>\n")
+                    .arg(esc(QCoreApplication::translate("Report",
+                                                         "Nicht lesbare Zeilen (übersprungen): %1")
+                                 .arg(report.damagedLines)));
+    if (report.skippedFiles > 0)
+        html += QStringLiteral("<p class=\"note\">%1</p>\n")
+                    .arg(esc(QCoreApplication::translate("Report",
+                                                         "Dateien, die keine Aufzeichnung sind (übersprungen): %1")
+                                 .arg(report.skippedFiles)));
+    if (report.children.isEmpty())
+        html += QStringLiteral("<p>%1</p>\n")
+                    .arg(said(QT_TRANSLATE_NOOP("Report", "In diesem Ordner liegen keine Aufzeichnungen mit Fragen.")));
+    else
+        html += overview(report);
+    for (const Child &child : report.children)
+        html += childSection(child);
+    return html + QStringLiteral("</body>\n</html>\n");
+}
+
+} // namespace record

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The report as one self-contained web page: styles and charts inline (SVG), no script, no
+// link out, readable on paper.
+
+#include "report.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace record {
+
+QString reportHtml(const Report &report, const QDateTime &made);
+
+} // namespace record

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What an open question has seen, handed on when it ends; the game itself never reads it.
+
+#include "game/penalty.h"
+#include "mosaikaf.h"
+
+void TMosaikaF::beginQuestion(std::uint8_t index)
+{
+    question_ = {.niveau = stand.Niveau,
+                 .zeilen = stand.Zeilen,
+                 .spalten = stand.Spalten,
+                 .index = index,
+                 .punkteVorher = stand.Punkte};
+    questionClock_.start();
+    questionOpen_ = true;
+    answeredByClock_ = false;
+}
+
+// Called for every evaluated check, before an entry that is no number is replaced.
+void TMosaikaF::noteTry()
+{
+    // A try count above the last try is the idle clock's mark on its own answer.
+    if (stand.Fehlversuche > game::CodeLastTry) {
+        answeredByClock_ = true;
+        return;
+    }
+    question_.versuche.append({ZaehlerE->text(), NennerE->text()});
+}
+
+void TMosaikaF::endQuestion(flow::Outcome outcome)
+{
+    // Checks before the first board judge no question that was posed.
+    if (!questionOpen_)
+        return;
+    questionOpen_ = false;
+    question_.outcome = answeredByClock_ ? flow::Outcome::NoAnswer : outcome;
+    question_.richtig = stand.Brueche[question_.index];
+    question_.punkteNachher = stand.Punkte;
+    question_.milliseconds = questionClock_.elapsed();
+    emit questionFinished(question_);
+}
