@@ -10,6 +10,8 @@
 #include "game/penalty.h"
 #include "language/language.h"
 #include "player.h"
+#include "record/report.h"
+#include "record/report_html.h"
 
 #include <QProcess>
 
@@ -253,6 +255,48 @@ private slots:
         QCOMPARE(game::Fehlerfolge(2, 2, game::Green).Meldung, wrongAgain);
         QCOMPARE(flow::Zellname(game::LightGreen, 2, 3), cell);
         QCOMPARE(flow::Summenname({{game::Yellow, "1", "3"}, {game::LightGreen, "2", "3"}}, true), sum);
+    }
+
+    // The teacher's report speaks the language too; the records' colours stay German in the
+    // files and are named in the language on the page.
+    void theReportSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("saying");
+        QTest::newRow("de") << "de" << QStringList{"  Spiele: 1", "  Am häufigsten falsch: hellgrün (1)",
+                                                   "<html lang=\"de\">", "<th>Kind</th>"};
+        QTest::newRow("en") << "en" << QStringList{"  Games: 1", "  Most often wrong: light green (1)",
+                                                   "<html lang=\"en\">", "<th>Child</th>"};
+        QTest::newRow("tr") << "tr" << QStringList{"  Oyunlar: 1", "  En sık yanlış: açık yeşil (1)",
+                                                   "<html lang=\"tr\">", "<th>Çocuk</th>"};
+        QTest::newRow("uk") << "uk" << QStringList{"  Ігор: 1", "  Найчастіше неправильно: світло-зелений (1)",
+                                                   "<html lang=\"uk\">", "<th>Дитина</th>"};
+    }
+    void theReportSpeaksTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, saying);
+        language::use(code);
+        const record::ColourFigures lightGreen{game::FarbnameDeutsch(game::LightGreen), 2, 1};
+        record::Child anna;
+        anna.login = QStringLiteral("anna");
+        anna.machines = {QStringLiteral("pc1")};
+        anna.games = 1;
+        anna.questions = 2;
+        anna.rightAtFirstTry = 1;
+        anna.highestLevel = 2;
+        anna.highestPoints = 30;
+        anna.seconds = 65;
+        anna.colours = {lightGreen};
+        record::Report report;
+        report.folder = QStringLiteral("/klasse");
+        report.files = 1;
+        report.children = {anna};
+        report.colours = {lightGreen};
+        const QString shown = record::reportText(report) + record::reportHtml(report, QDateTime());
+        for (const QString &part : saying)
+            QVERIFY2(shown.contains(part), qPrintable(part));
+        QCOMPARE(record::colourText(game::LightGreen), QStringLiteral("hellgrün"));
     }
 
     // Qt's own words (the parser's, an entry's menu) come in the game's language.
