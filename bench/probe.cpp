@@ -37,13 +37,6 @@ double cpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-long peakResidentKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 // Calls back once: the first time the application runs out of work after its window was
 // exposed, that is when the window stands on the screen with everything its start set up.
 class ShownWatch : public QObject {
@@ -82,6 +75,7 @@ struct Figures {
     double tickSpanSeconds = 0;
     bool active = false;
     bool entryFocused = false;
+    double boardSeconds = 0;
 };
 
 // Measures the wait: processor time over the given seconds, and the time the timer takes
@@ -147,19 +141,63 @@ private:
     bool finished_ = false;
 };
 
+// Measures a board's start: from the call of the click's handler until the application
+// first runs out of work with the board's first question shown. The handler may run the
+// whole board inside it, so the end is seen from inside, where the application waits.
+class BoardMeasurement : public QObject {
+public:
+    BoardMeasurement(const Subject &subject, Figures &figures) : subject_(subject), figures_(figures) {}
+
+    void begin()
+    {
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (finished_ || !clock_.isValid() || !subject_.boardStands())
+                return;
+            finished_ = true;
+            figures_.boardSeconds = double(clock_.nsecsElapsed()) / 1e9;
+            figures_.cpuSeconds = cpuSeconds() - cpuAtBegin_;
+            subject_.endWaiting();
+        });
+        cpuAtBegin_ = cpuSeconds();
+        clock_.start();
+        subject_.startBoard();
+    }
+
+private:
+    const Subject &subject_;
+    Figures &figures_;
+    QElapsedTimer clock_;
+    double cpuAtBegin_ = 0;
+    bool finished_ = false;
+};
+
 } // namespace
+
+long peakResidentKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 int runProbe(const Subject &subject)
 {
     const QStringList args = QCoreApplication::arguments();
     const bool waiting = args.size() > 2 && args[1] == QLatin1String("wait");
+    const bool board = args.size() > 1 && args[1] == QLatin1String("board") && subject.startBoard;
     const int seconds = waiting ? std::max(1, args[2].toInt()) : 0;
 
     Figures figures;
     WaitMeasurement measurement(subject, seconds, figures);
+    BoardMeasurement boardMeasurement(subject, figures);
     subject.window->winId(); // the watch must be on the window before its first exposure
     ShownWatch watch(subject.window->windowHandle(), [&] {
         figures.shownSeconds = secondsSinceLaunch();
+        if (board) {
+            // Queued, so that the click comes from the event loop, as a player's does.
+            QTimer::singleShot(SettleMs, subject.window, [&] { boardMeasurement.begin(); });
+            return;
+        }
         if (!waiting) {
             QCoreApplication::exit(0);
             return;
@@ -173,9 +211,10 @@ int runProbe(const Subject &subject)
     subject.window->show();
     const int code = QCoreApplication::exec();
 
-    std::printf("shown_s=%.4f cpu_s=%.4f rss_kb=%ld ticks=%d tick_span_s=%.4f active=%d focus=%d\n",
+    std::printf("shown_s=%.4f cpu_s=%.4f rss_kb=%ld ticks=%d tick_span_s=%.4f active=%d focus=%d board_s=%.4f %s\n",
                 figures.shownSeconds, figures.cpuSeconds, peakResidentKb(), figures.ticks,
-                figures.tickSpanSeconds, int(figures.active), int(figures.entryFocused));
+                figures.tickSpanSeconds, int(figures.active), int(figures.entryFocused), figures.boardSeconds,
+                subject.describe ? qPrintable(subject.describe()) : "");
     return code;
 }
 

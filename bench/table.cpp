@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark table: runs the game's probe and the reference's probe side by side on
-// each platform and prints what they measured against the goals. It measures and prints;
-// a missed goal is reported, never an error.
+// each platform and prints what they measured against the goals: the wait for an answer,
+// the start, the memory, the clock's pace, and the largest board (its wait against the
+// level-1 wait, its start against the reference colouring the same grid of labels, the
+// memory after many boards against that after one). It measures and prints; a missed
+// goal is reported, never an error.
 //   bench_table [SECONDS]   (default 60; the xcb rows need Xvfb)
 
 #include "launch.h"
@@ -24,6 +27,8 @@ namespace {
 // Starts are short and the machine may be shared: other work only ever adds to a start,
 // so the fastest of several is the steadiest figure.
 constexpr int StartRounds = 11;
+constexpr int BoardRounds = 5;
+constexpr int BoardsPlayed = 10; // level-6 boards played for the memory over many boards
 constexpr int TicksPerSecond = 10;
 
 using Figures = QHash<QString, double>;
@@ -89,7 +94,8 @@ std::optional<Figures> collect(QProcess &process, int timeoutMs, const QString &
         const auto m = it.next();
         figures.insert(m.captured(1), m.captured(2).toDouble());
     }
-    if (finished && process.exitCode() == 0 && figures.contains(QStringLiteral("shown_s")))
+    if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
+        && figures.contains(QStringLiteral("shown_s")))
         return figures;
     if (!finished)
         process.kill();
@@ -106,6 +112,34 @@ std::optional<Figures> runAlone(const Probe &probe, const QStringList &args, con
     return collect(process, 60000, probe.name + QLatin1Char(' ') + args.join(QLatin1Char(' ')));
 }
 
+struct Fastest {
+    std::optional<double> game;
+    std::optional<double> reference; // in milliseconds; none unless every round gave a figure
+};
+
+// Runs each probe in the mode, one process at a time, alternating, and keeps the fastest of
+// the rounds: other work on the machine only ever adds to a start.
+Fastest fastestRuns(const Probe &game, const Probe &reference, const QString &mode, const char *key, int rounds,
+                    const QString &platform, const QString &gameDisplay, const QString &referenceDisplay)
+{
+    QList<double> gameRuns, referenceRuns;
+    for (int round = 0; round < rounds; ++round) {
+        for (int k = 0; k < 2; ++k) {
+            const bool gameTurn = (round + k) % 2 == 0;
+            const auto figures = runAlone(gameTurn ? game : reference, {mode}, platform,
+                                          gameTurn ? gameDisplay : referenceDisplay);
+            const double seconds = figures ? figures->value(QString::fromLatin1(key)) : 0;
+            if (seconds > 0)
+                (gameTurn ? gameRuns : referenceRuns) << seconds * 1000;
+        }
+    }
+    const auto fastest = [rounds](const QList<double> &runs) {
+        return runs.size() == rounds ? std::optional<double>(*std::min_element(runs.begin(), runs.end()))
+                                     : std::nullopt;
+    };
+    return {fastest(gameRuns), fastest(referenceRuns)};
+}
+
 struct Row {
     QString measure;
     QString platform;
@@ -115,6 +149,7 @@ struct Row {
     int decimals = 2;
     double ratioGoal = 0;            // at most this times the reference, or
     std::optional<double> target;    // the game's value within 1 % of this
+    QString against = QStringLiteral("reference"); // what the reference column holds
 };
 
 QString shown(const std::optional<double> &value, const Row &row)
@@ -134,7 +169,7 @@ void printRow(const Row &row)
         if (row.game)
             result = std::abs(*row.game - *row.target) <= *row.target / 100 ? QStringLiteral("pass") : QStringLiteral("fail");
     } else {
-        goal = QStringLiteral("≤ %1 × reference").arg(row.ratioGoal, 0, 'f', 1);
+        goal = QStringLiteral("≤ %1 × %2").arg(row.ratioGoal, 0, 'f', 1).arg(row.against);
         if (row.game && row.reference)
             result = *row.game <= row.ratioGoal * *row.reference ? QStringLiteral("pass") : QStringLiteral("fail");
     }
@@ -148,6 +183,15 @@ std::optional<double> value(const std::optional<Figures> &figures, const char *k
     if (!figures)
         return std::nullopt;
     return figures->value(QString::fromLatin1(key)) * scale;
+}
+
+// The machine's load average over the last minute, as the kernel counts it.
+QString loadAverage()
+{
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (!loadavg.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(loadavg.readAll()).section(QLatin1Char(' '), 0, 0);
 }
 
 QString processorName()
@@ -176,13 +220,15 @@ int main(int argc, char *argv[])
     const bool haveXvfb = !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty();
 
     std::printf("Mosaika II against a bare Qt window of its size with the same precise 100 ms timer and\n"
-                "a focused entry; waits of %d s; %s, %d processors; Qt %s.\n\n",
-                seconds, qPrintable(processorName()), QThread::idealThreadCount(), qVersion());
+                "a focused entry; waits of %d s; %s, %d processors; Qt %s; load average %s at the start.\n\n",
+                seconds, qPrintable(processorName()), QThread::idealThreadCount(), qVersion(),
+                qPrintable(loadAverage()));
     std::printf("| Measure | Platform | Game | Reference | Ratio | Goal | Result |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
 
     bool entriesFocused = true;
+    bool largestBoardsRight = true;
     for (const QString &platform : platforms) {
         const bool x11 = platform == QLatin1String("xcb");
         std::optional<XServer> gameServer, referenceServer;
@@ -199,46 +245,61 @@ int main(int argc, char *argv[])
             continue;
         }
 
-        // The wait: both processes at the same time, so that they share the machine's state.
+        // The waits: all processes at the same time, so that they share the machine's state;
+        // the largest board on an X server of its own.
+        std::optional<XServer> largeServer;
+        if (x11)
+            largeServer.emplace();
+        const QString largeDisplay = largeServer ? largeServer->display() : QString();
         const QStringList waitArgs{QStringLiteral("wait"), QString::number(seconds)};
-        QProcess gameWait, referenceWait;
+        QProcess gameWait, referenceWait, largeWait;
         launch(gameWait, game.program, waitArgs, platform, gameDisplay);
         launch(referenceWait, reference.program, waitArgs, platform, referenceDisplay);
+        launch(largeWait, game.program, waitArgs + QStringList{QStringLiteral("gross")}, platform, largeDisplay);
         const int timeoutMs = (seconds + 60) * 1000;
         const auto gameFigures = collect(gameWait, timeoutMs, QStringLiteral("game wait on ") + platform);
         const auto referenceFigures = collect(referenceWait, timeoutMs, QStringLiteral("reference wait on ") + platform);
-        for (const auto &figures : {gameFigures, referenceFigures}) {
+        const auto largeFigures = collect(largeWait, timeoutMs, QStringLiteral("largest board wait on ") + platform);
+        largeServer.reset();
+        for (const auto &figures : {gameFigures, referenceFigures, largeFigures}) {
             if (figures && (figures->value(QStringLiteral("active")) != 1 || figures->value(QStringLiteral("focus")) != 1))
                 entriesFocused = false;
         }
+        if (largeFigures && (largeFigures->value(QStringLiteral("rows")) != 12
+                             || largeFigures->value(QStringLiteral("columns")) != 12
+                             || largeFigures->value(QStringLiteral("sum_row")) != 1))
+            largestBoardsRight = false;
 
-        // The start: one process at a time, alternating.
-        QList<double> gameStarts, referenceStarts;
-        for (int round = 0; round < StartRounds; ++round) {
-            for (int k = 0; k < 2; ++k) {
-                const bool gameTurn = (round + k) % 2 == 0;
-                const auto figures = runAlone(gameTurn ? game : reference, {QStringLiteral("start")}, platform,
-                                              gameTurn ? gameDisplay : referenceDisplay);
-                if (figures)
-                    (gameTurn ? gameStarts : referenceStarts) << figures->value(QStringLiteral("shown_s")) * 1000;
-            }
-        }
-        const auto fastest = [](const QList<double> &starts) {
-            return starts.size() == StartRounds ? std::optional<double>(*std::min_element(starts.begin(), starts.end()))
-                                                : std::nullopt;
-        };
+        // The starts, of the window and of a 12 × 12 board.
+        const Fastest starts = fastestRuns(game, reference, QStringLiteral("start"), "shown_s", StartRounds, platform,
+                                           gameDisplay, referenceDisplay);
+        const Fastest boardStarts = fastestRuns(game, reference, QStringLiteral("board"), "board_s", BoardRounds,
+                                                platform, gameDisplay, referenceDisplay);
+
+        // Many boards, played fast, one process.
+        const auto manyBoards = runAlone(game, {QStringLiteral("boards"), QString::number(BoardsPlayed)}, platform,
+                                         gameDisplay);
 
         const double tickSeconds = double(seconds * TicksPerSecond) / TicksPerSecond;
         const QList<Row> rows{
             {QStringLiteral("Processor time while waiting %1 s for an answer").arg(seconds), platformName,
-             value(gameFigures, "cpu_s"), value(referenceFigures, "cpu_s"), QStringLiteral("s"), 3, 1.2, {}},
+             value(gameFigures, "cpu_s"), value(referenceFigures, "cpu_s"), QStringLiteral("s"), 3, 1.1, {}},
             {QStringLiteral("Process start to window shown (fastest of %1)").arg(StartRounds), platformName,
-             fastest(gameStarts), fastest(referenceStarts), QStringLiteral("ms"), 0, 1.3, {}},
+             starts.game, starts.reference, QStringLiteral("ms"), 0, 1.2, {}},
             {QStringLiteral("Peak resident memory"), platformName, value(gameFigures, "rss_kb", 1.0 / 1024),
              value(referenceFigures, "rss_kb", 1.0 / 1024), QStringLiteral("MiB"), 1, 1.3, {}},
             {QStringLiteral("%1 ticks of `Timer1`").arg(seconds * TicksPerSecond), platformName,
              value(gameFigures, "tick_span_s"), value(referenceFigures, "tick_span_s"), QStringLiteral("s"), 3, 0,
              tickSeconds},
+            {QStringLiteral("Processor time while a level-6 12 × 12 board waits %1 s, sum row shown").arg(seconds),
+             platformName, value(largeFigures, "cpu_s"), value(gameFigures, "cpu_s"), QStringLiteral("s"), 3, 1.1,
+             {}, QStringLiteral("level 1")},
+            {QStringLiteral("Click on \"Starten\" to the first question of a 12 × 12 board (fastest of %1)")
+                 .arg(BoardRounds),
+             platformName, boardStarts.game, boardStarts.reference, QStringLiteral("ms"), 1, 1.5, {}},
+            {QStringLiteral("Peak resident memory after %1 level-6 12 × 12 boards").arg(BoardsPlayed), platformName,
+             value(manyBoards, "rss_last_kb", 1.0 / 1024), value(manyBoards, "rss_first_kb", 1.0 / 1024),
+             QStringLiteral("MiB"), 2, 1.0, {}, QStringLiteral("after 1")},
         };
         for (const Row &row : rows)
             printRow(row);
@@ -247,5 +308,8 @@ int main(int argc, char *argv[])
 
     if (!entriesFocused)
         std::printf("\nNote: a window was not active with its entry focused while it waited.\n");
+    std::printf("\nLoad average %s at the end.\n", qPrintable(loadAverage()));
+    if (!largestBoardsRight)
+        std::printf("\nNote: a largest board was not 12 × 12 with its sum row shown when it was measured.\n");
     return 0;
 }

@@ -16,7 +16,7 @@ if ! bash scripts/setup.sh >build/bench_build.log 2>&1; then
   tail -n 30 build/bench_build.log
   exit 1
 fi
-echo "Measuring: two runs of ${seconds} s and a few starts on each platform ..."
+echo "Measuring: three waits of ${seconds} s, a few starts and boards on each platform ..."
 echo
 build/bench/bench_table "$seconds"
 echo

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the build and the tests need (Debian/Ubuntu packages), then configures and
-# builds.
+# builds: the targets named as arguments (bash scripts/setup.sh mosaika), else everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,4 +14,4 @@ packages=(cmake g++ make qt6-base-dev libgl-dev libqt6svg6 fonts-liberation2 fon
 bash scripts/ensure_packages.sh "${packages[@]}"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
+cmake --build build -j"$(nproc)" ${1:+--target "$@"}

@@ -26,8 +26,9 @@ struct Game {
     std::unique_ptr<TMosaikaF> owner = std::make_unique<TMosaikaF>();
     TMosaikaF &w = *owner;
 
-    explicit Game(int tickMs = 1, std::uint32_t seed = 1)
+    explicit Game(int tickMs = 1, std::uint32_t seed = 1, const ui::Classroom &classroom = {})
     {
+        w.setClassroom(classroom);
         w.Timer1->setInterval(tickMs);
         w.show();
         QCoreApplication::processEvents();
@@ -111,6 +112,15 @@ inline bool runTicks(TMosaikaF &w, int n)
     int seen = 0;
     onTick(w, &context, [&seen] { ++seen; });
     return runUntil([&] { return seen >= n; });
+}
+
+// Runs until the idle counter shows the value (after the window's tick handler).
+inline bool runUntilIdleCounter(TMosaikaF &w, int value)
+{
+    QObject context;
+    bool reached = false;
+    onTick(w, &context, [&] { reached = reached || w.stand.Ruhezeit == value; });
+    return runUntil([&] { return reached; });
 }
 
 // The palette index of a colour, or -1 for black.

@@ -2,10 +2,10 @@
 #pragma once
 // A scripted player: on every tick it looks at the window as a child would (the question
 // text, the coloured cells, which panel is enabled) and acts. It answers every question
-// right and fully reduced, continues and starts new boards, by mouse or by keyboard alone,
-// and checks the score after every answer.
+// right and fully reduced, continues and starts new boards, by mouse, by keyboard or by
+// touch alone, and checks the score after every answer.
 
-#include "game_fixture.h"
+#include "touch.h"
 
 #include <numeric>
 
@@ -13,7 +13,9 @@ namespace fixture {
 
 class Player : public QObject {
 public:
-    enum class Input { Mouse, Keyboard };
+    // Touch: digits on the number pad, taps on the check field and the panels; with
+    // enterByPad, the pad's Enter key instead of those.
+    enum class Input { Mouse, Keyboard, Touch };
 
     Player(TMosaikaF &w, Input input) : w_(w), input_(input)
     {
@@ -23,10 +25,11 @@ public:
     bool answers = true;   // answer open questions
     bool continues = true; // continue between questions
     bool starts = true;    // start new boards
+    bool enterByPad = false;
     QStringList asked;     // the question texts, in order
     int continuesGiven = 0;
     int boardsStarted = 0;
-    QStringList failures;  // score mismatches seen after an answer
+    QStringList failures;  // wrong entries or score mismatches seen after an answer
 
 private:
     void act()
@@ -58,6 +61,8 @@ private:
             typeInto(w_.ZaehlerE, QString::number(m / g));
             typeInto(w_.NennerE, QString::number(total / g));
             click(w_, w_.CheckP);
+        } else if (input_ == Input::Touch) {
+            answerByTouch(m / g, total / g);
         } else {
             // The focus stands in the numerator entry with the last answer selected, and Tab
             // selects the denominator's: typing replaces both.
@@ -75,11 +80,28 @@ private:
                             .arg(w_.PunkteL->text());
     }
 
+    // The numerator entry has the focus with the last answer selected: the digits type over
+    // it, and the switch key selects the denominator's.
+    void answerByTouch(int zaehler, int nenner)
+    {
+        if (w_.answerEntry() != w_.ZaehlerE)
+            tap(w_, padKey(w_, pad::Role::Switch));
+        tapDigits(w_, QString::number(zaehler));
+        tap(w_, padKey(w_, pad::Role::Switch));
+        tapDigits(w_, QString::number(nenner));
+        const QString typed = w_.ZaehlerE->text() + QLatin1Char('/') + w_.NennerE->text();
+        if (typed != QStringLiteral("%1/%2").arg(zaehler).arg(nenner))
+            failures << QStringLiteral("typed %1 for %2/%3").arg(typed).arg(zaehler).arg(nenner);
+        tap(w_, enterByPad ? padKey(w_, pad::Role::Enter) : static_cast<QWidget *>(w_.CheckP));
+    }
+
     void proceed(QWidget *panel, int &counter)
     {
         ++counter;
         if (input_ == Input::Mouse)
             click(w_, panel);
+        else if (input_ == Input::Touch)
+            tap(w_, enterByPad ? padKey(w_, pad::Role::Enter) : panel);
         else
             press(w_, Qt::Key_Return);
     }
@@ -87,5 +109,16 @@ private:
     TMosaikaF &w_;
     Input input_;
 };
+
+// Plays the question sequence of a level-6 board of 6 x 6 cells, each row in one colour.
+inline void playLevelSixBoard(TMosaikaF &w, Player &player, const QList<int> &rowColours)
+{
+    w.stand.Niveau = 6;
+    w.stand.Punkte = w.stand.AnzeigePunkte = 500;
+    paintBoard(w, 6, 6, [&](int i, int) { return rowColours[i]; });
+    player.starts = false;
+    w.Modus('c');
+    w.RundeSpielen();
+}
 
 } // namespace fixture

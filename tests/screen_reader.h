@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader would present, from the accessibility events the window sends: it
-// reads an alert object that appears, and a new description of the control that has the
-// focus. Events of other controls it ignores, as screen readers do.
+// reads an alert object that appears, the control (or table cell) that takes the focus, and
+// a new description of the control that has the focus. Events of other controls it
+// ignores, as screen readers do.
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,6 +28,7 @@ public:
 
     QStringList heard;        // alerts that appeared, with their names
     QStringList described;    // new descriptions of the focused control
+    QStringList focused;      // names of what took the focus, in order
     int alertEvents = 0;      // alert events raised
     QList<QObject *> renamed; // objects whose names changed
 
@@ -50,6 +52,9 @@ private:
         case QAccessible::DescriptionChanged:
             if (event->object() == QApplication::focusWidget())
                 self->described << iface->text(QAccessible::Description);
+            break;
+        case QAccessible::Focus:
+            self->focused << iface->text(QAccessible::Name);
             break;
         case QAccessible::NameChanged:
             self->renamed << event->object();

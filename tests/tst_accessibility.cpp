@@ -4,8 +4,10 @@
 #include "flow/accessible_texts.h"
 #include "aids.h"
 #include "announcer.h"
+#include "board_reader.h"
 #include "form_layout.h"
 #include "flow/question_text.h"
+#include "game/levels.h"
 #include "game/penalty.h"
 #include "game_fixture.h"
 #include "screen_reader.h"
@@ -126,11 +128,8 @@ private slots:
         row("SpielP", "Spielfeld", QAccessible::Grouping, true);
         row("ZaehlerE", "Zähler", QAccessible::EditableText, true);
         row("NennerE", "Nenner", QAccessible::EditableText, true);
-        row("CheckP", "Lösung prüfen", QAccessible::Button, true);
         row("CheckB", "Lösung prüfen", QAccessible::Button, true);
-        row("StartP", "Starten (neues Spielfeld)", QAccessible::Button, true);
         row("StartB", "Starten (neues Spielfeld)", QAccessible::Button, true);
-        row("WeiterP", "Weiter (gleiches Spielfeld)", QAccessible::Button, true);
         row("WeiterB", "Weiter (gleiches Spielfeld)", QAccessible::Button, true);
         row("EndeP", "Programm-Ende", QAccessible::Button, true);
         row("PunkteL", "Punkte: 0", QAccessible::StaticText, true);
@@ -141,7 +140,7 @@ private slots:
         row("HymneM", "Siegerehrung", QAccessible::EditableText, true);
         row("HintL", "Hinweis: Klicke nach der Eingabe auf das blaue Fragezeichen!",
             QAccessible::StaticText, false);
-        row("TitelL", "Mosaika", QAccessible::Button, true);
+        row("TitelP", "Mosaika", QAccessible::Button, true);
     }
     void theControlsAChildReachesHaveGermanNamesAndRoles()
     {
@@ -151,6 +150,9 @@ private slots:
         QFETCH(bool, described);
         Game g;
         const Node node = find(tree(g.w), component);
+        // With an assistive technology active, the board is a table the keys walk.
+        if (component == QLatin1String("SpielP") && g.w.aids->reader().enabled())
+            role = QAccessible::Table;
         QCOMPARE(node.component, component);
         QCOMPARE(node.name, name);
         QCOMPARE(node.role, role);
@@ -161,8 +163,11 @@ private slots:
     {
         Game g;
         const QList<Node> nodes = tree(g.w);
-        for (const flow::AccessibleText &row : flow::accessibleTexts())
-            QVERIFY2(!find(nodes, QLatin1String(row.component)).component.isEmpty(), row.component);
+        for (const flow::AccessibleText &row : flow::accessibleTexts()) {
+            const bool presented = row.kind != flow::AccessibleKind::Unpresented;
+            QVERIFY2(find(nodes, QLatin1String(row.component)).component.isEmpty() != presented,
+                     row.component);
+        }
 
         QStringList internal;
         for (const ui::PartRow &row : ui::formLayout())
@@ -175,6 +180,54 @@ private slots:
             QVERIFY2(!node.name.isEmpty(), qPrintable(node.component));
             QVERIFY2(!internal.contains(node.name), qPrintable(node.name));
         }
+    }
+
+    // Each thing to press once, as the control that takes the keyboard focus; the board
+    // once, not inside a frame of the same name. Every node knows its parent, as tools that
+    // walk upwards need.
+    void eachActionIsOneControlTheOneThatTakesTheFocus_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<bool>("focusable");
+        QTest::newRow("start") << "Starten (neues Spielfeld)" << "StartB" << true;
+        QTest::newRow("continue") << "Weiter (gleiches Spielfeld)" << "WeiterB" << true;
+        QTest::newRow("check") << "Lösung prüfen" << "CheckB" << true;
+        QTest::newRow("title") << "Mosaika" << "TitelP" << false;
+        QTest::newRow("board") << "Spielfeld" << "SpielP" << false;
+    }
+    void eachActionIsOneControlTheOneThatTakesTheFocus()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, component);
+        QFETCH(bool, focusable);
+        Game g;
+        QStringList named;
+        for (const Node &node : tree(g.w)) {
+            if (node.name == name)
+                named << node.component;
+        }
+        QCOMPARE(named, QStringList{component});
+        auto *widget = g.w.findChild<QWidget *>(component);
+        // The board is a control of its own while an assistive technology is active.
+        if (widget == g.w.SpielP)
+            focusable = g.w.aids->reader().enabled();
+        QCOMPARE(bool(widget->focusPolicy() & Qt::TabFocus), focusable);
+    }
+
+    void everyNodeKnowsItsParent()
+    {
+        Game g;
+        const std::function<void(QAccessibleInterface *)> check = [&](QAccessibleInterface *iface) {
+            for (int i = 0; i < iface->childCount(); ++i) {
+                QAccessibleInterface *child = iface->child(i);
+                QVERIFY(child);
+                QCOMPARE(child->parent(), iface);
+                QCOMPARE(iface->indexOfChild(child), i);
+                check(child);
+            }
+        };
+        check(QAccessible::queryAccessibleInterface(&g.w));
     }
 
     void aCellIsNamedByItsColourAndPlaceAndRenamedWhenItChanges()
@@ -203,7 +256,7 @@ private slots:
         QCOMPARE(nameOf(w.SummenP), QStringLiteral("Summe: gelb 2/3 + hellgrün 1/3 = 1 (Ganzes)"));
     }
 
-    void aPanelThatActsIsPressedLikeAButton()
+    void aControlThatActsIsPressedLikeAButton()
     {
         Game g;
         TMosaikaF &w = g.w;
@@ -211,15 +264,18 @@ private slots:
         w.ZaehlerE->setText(QStringLiteral("1"));
         w.NennerE->setText(QStringLiteral("3"));
 
-        QAccessibleInterface *next = QAccessible::queryAccessibleInterface(w.WeiterP);
-        QVERIFY(next->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QAccessible::queryAccessibleInterface(w.WeiterB)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
         QVERIFY(!w.stand.Weiterklick); // disabled while a question is open
 
-        QAccessible::queryAccessibleInterface(w.CheckP)
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(w.stand.Beantwortet);
+        QAccessibleActionInterface *check = QAccessible::queryAccessibleInterface(w.CheckB)->actionInterface();
+        QVERIFY(check->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        check->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(fixture::runUntil([&w] { return w.stand.Beantwortet; })); // a button's press is animated
+
+        // The end panel has no button beneath: it acts itself.
+        QVERIFY(QAccessible::queryAccessibleInterface(w.EndeP)->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
     }
 
     void theSetUpIsNotReadOut()
@@ -299,6 +355,77 @@ private slots:
         QCOMPARE(said[0][0].toString(), QStringLiteral("Niveau: Anfänger(innen) Punkte: 15"));
     }
 
+    // The hint line's messages: a missing entry, the forbidden denominator, and the
+    // standard hint back 15 s after an error hint.
+    void theHintLinesMessagesAreReadOut_data()
+    {
+        QTest::addColumn<QString>("zaehler");
+        QTest::addColumn<QString>("nenner");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("no denominator") << "1" << "" << "Du hast (noch) keinen Nenner eingegeben!";
+        QTest::newRow("no numerator") << "" << "3" << "Du hast (noch) keinen Zähler eingegeben!";
+        QTest::newRow("denominator 0") << "1" << "0" << "Du hast den VERBOTENEN Nenner 0 eingegeben!!!";
+    }
+    void theHintLinesMessagesAreReadOut()
+    {
+        QFETCH(QString, zaehler);
+        QFETCH(QString, nenner);
+        QFETCH(QString, hint);
+        Game g;
+        TMosaikaF &w = g.w;
+        fixture::questionAbout(w, game::LightGreen, 12);
+        settle(w);
+        QSignalSpy said(&w.aids->announcer(), &ui::Announcer::announced);
+        fixture::answer(w, zaehler, nenner);
+        settle(w);
+        QCOMPARE(said.count(), 1);
+        QVERIFY2(said[0][0].toString().contains(hint), qPrintable(said[0][0].toString()));
+
+        if (w.HintP->isHidden())
+            return; // the forbidden denominator is a wrong try: no error hint stays
+        said.clear();
+        QVERIFY(fixture::runTicks(w, 150 + ui::Announcer::SettleTicks + 1));
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(said[0][0].toString(), QStringLiteral("Klicke nach der Eingabe auf das blaue Fragezeichen!"));
+    }
+
+    // Enter on a wrong answer nobody changed checks nothing; the child hears why, from the
+    // screen reader alone: the window shows no new message.
+    void enterOnAnUnchangedWrongAnswerSaysItMustBeChangedFirst()
+    {
+        Game g;
+        TMosaikaF &w = g.w;
+        fixture::questionAbout(w, game::LightGreen, 12);
+        fixture::answer(w, QStringLiteral("1"), QStringLiteral("2"));
+        settle(w);
+        const QString memo = w.AufgabeM->toPlainText();
+        QSignalSpy said(&w.aids->announcer(), &ui::Announcer::announced);
+        fixture::press(w, Qt::Key_Return);
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(said[0][0].toString(), flow::AntwortUnveraendert());
+        QCOMPARE(nameOf(w.aids->announcer().alert()), flow::AntwortUnveraendert());
+        QCOMPARE(w.stand.Fehlversuche, 1);
+        QCOMPARE(w.AufgabeM->toPlainText(), memo);
+        QCOMPARE(w.CheckP->text(), QStringLiteral("No!"));
+
+        // The check button, reached by Tab and pressed with the space bar, says the same and
+        // judges nothing either.
+        said.clear();
+        QTest::keyClick(w.CheckB, Qt::Key_Space);
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(said[0][0].toString(), flow::AntwortUnveraendert());
+        QCOMPARE(w.stand.Fehlversuche, 1);
+
+        // Changed, the answer is checked again: no such line.
+        said.clear();
+        fixture::typeInto(w.NennerE, QStringLiteral("3"));
+        fixture::press(w, Qt::Key_Return);
+        settle(w);
+        QVERIFY(w.stand.Beantwortet);
+        for (const QList<QVariant> &message : said)
+            QVERIFY(message[0].toString() != flow::AntwortUnveraendert());
+    }
+
     void theVictoryIsAnnouncedAlthoughTheClockStops()
     {
         Game g;
@@ -325,6 +452,78 @@ private slots:
         QCOMPARE(reader.heard, expectedFor(w));
         QCOMPARE(reader.alertEvents, reader.heard.size());
         QCOMPARE(reader.described, QStringList());
+    }
+
+    // A board started by Enter: the focus goes from the start button to the numerator in
+    // one step, and a screen reader hears "Zähler" once. Levels 3 and 6 pass a continue
+    // gate that ends at once on the way.
+    void aBoardStartMovesTheFocusOnce_data()
+    {
+        QTest::addColumn<int>("punkte");
+        QTest::newRow("level 1") << 0;
+        QTest::newRow("level 2") << 20;
+        QTest::newRow("level 3") << 60;
+        QTest::newRow("level 6") << 400;
+    }
+    void aBoardStartMovesTheFocusOnce()
+    {
+        QFETCH(int, punkte);
+        Game g;
+        TMosaikaF &w = g.w;
+        if (onBus())
+            listen(w);
+        w.stand.Punkte = w.stand.AnzeigePunkte = std::uint16_t(punkte);
+        w.stand.Niveau = game::NiveauFuer(w.stand.Punkte);
+        QCOMPARE(QApplication::focusWidget(), w.StartB);
+
+        QList<QWidget *> moves;
+        QObject context;
+        connect(qApp, &QApplication::focusChanged, &context,
+                [&moves](QWidget *, QWidget *now) { moves << now; });
+        std::unique_ptr<ScreenReader> reader;
+        if (onBus())
+            reader = std::make_unique<ScreenReader>();
+        QList<QWidget *> seen;
+        QStringList heard;
+        fixture::onTick(w, &context, [&] {
+            if (w.HintP->isHidden() || w.stand.Beantwortet || w.stand.Beenden)
+                return;
+            seen = moves;
+            heard = reader ? reader->focused : QStringList();
+            w.stand.Beenden = true; // the question is open: enough
+        });
+        fixture::press(w, Qt::Key_Return);
+        QCOMPARE(seen, QList<QWidget *>{w.ZaehlerE});
+        if (reader)
+            QCOMPARE(heard, QStringList{QStringLiteral("Zähler")});
+    }
+
+    // On a desktop with a screen reader the board is a table the keys walk, without any
+    // option: the screen reader gets the cell under the cursor as it moves.
+    void aScreenReaderReadsTheCellUnderTheCursor()
+    {
+        if (!onBus())
+            QSKIP("needs a live accessibility bus (tst_accessibility_on_bus)");
+        Game g;
+        TMosaikaF &w = g.w;
+        listen(w);
+        fixture::paintBoard(w, 6, 12, [](int i, int j) { return (i + j) % 5; });
+        fixture::ask(w, game::LightGreen);
+        w.AufgabeM->setFocus(Qt::OtherFocusReason);
+        ScreenReader reader;
+        fixture::press(w, Qt::Key_Tab);
+        settle(w);
+        fixture::press(w, Qt::Key_Right);
+        fixture::press(w, Qt::Key_Down);
+        fixture::press(w, Qt::Key_End);
+        QCOMPARE(reader.focused, (QStringList{QStringLiteral("Spielfeld"),
+                                              QStringLiteral("gelb, Zeile 1, Spalte 1"),
+                                              QStringLiteral("hellgrün, Zeile 1, Spalte 2"),
+                                              QStringLiteral("hellrot, Zeile 2, Spalte 2"),
+                                              QStringLiteral("hellrot, Zeile 2, Spalte 12")}));
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(w.SpielP);
+        QCOMPARE(board->role(), QAccessible::Table);
+        QVERIFY(board->tableInterface()->cellAt(1, 11)->state().focused);
     }
 
     void aScreenReaderLearnsWhenANameChanges()

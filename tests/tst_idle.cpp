@@ -6,19 +6,6 @@
 using fixture::Game;
 using fixture::Player;
 
-namespace {
-
-// Runs until the idle counter shows the value (after the window's tick handler).
-bool runUntilIdleCounter(TMosaikaF &w, int value)
-{
-    QObject context;
-    bool reached = false;
-    fixture::onTick(w, &context, [&] { reached = reached || w.stand.Ruhezeit == value; });
-    return fixture::runUntil([&] { return reached; });
-}
-
-} // namespace
-
 class IdleTest : public QObject {
     Q_OBJECT
 
@@ -33,7 +20,7 @@ private slots:
         fixture::typeInto(w.NennerE, QStringLiteral("4"));
         w.stand.Ruhezeit = 0; // typing is no activity; start the count here
 
-        QVERIFY(runUntilIdleCounter(w, 1800));
+        QVERIFY(fixture::runUntilIdleCounter(w, 1800));
         QCOMPARE(w.ZaehlerE->text(), QStringLiteral("1"));
         QVERIFY(!w.stand.Beantwortet);
 
@@ -69,7 +56,7 @@ private slots:
         fixture::questionAbout(w, game::LightGreen, 12);
         fixture::click(w, w.CheckP); // no denominator: error hint
         QCOMPARE(w.HintL->text(), QStringLiteral("Du hast (noch) keinen\nNenner eingegeben!"));
-        QVERIFY(runUntilIdleCounter(w, 149));
+        QVERIFY(fixture::runUntilIdleCounter(w, 149));
         QVERIFY(w.stand.HinweisFehler);
         QVERIFY(fixture::runUntil([&] { return !w.stand.HinweisFehler; }));
         QCOMPARE(w.HintL->text(), QStringLiteral("Klicke nach der Eingabe\nauf das blaue Fragezeichen!"));
@@ -85,7 +72,7 @@ private slots:
         fixture::answer(w, QStringLiteral("1"), QStringLiteral("2"));
         QVERIFY(w.HintP->isHidden());
         w.stand.Ruhezeit = 1790;
-        QVERIFY(runUntilIdleCounter(w, 5));
+        QVERIFY(fixture::runUntilIdleCounter(w, 5));
         QCOMPARE(int(w.stand.Fehlversuche), 1);
         QCOMPARE(w.ZaehlerE->text(), QStringLiteral("1"));
         QCOMPARE(w.NennerE->text(), QStringLiteral("2"));

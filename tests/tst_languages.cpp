@@ -9,11 +9,15 @@
 #include "game/judging.h"
 #include "game/penalty.h"
 #include "language/language.h"
+#include "number_pad.h"
 #include "player.h"
 #include "record/report.h"
 #include "record/report_html.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using fixture::Game;
 using fixture::Player;
@@ -180,15 +184,16 @@ private slots:
     {
         QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("saying");
-        QTest::newRow("German") << "de_DE.UTF-8" << "mosaika: Die Sprache „fr“ gibt es nicht. "
-                                                    "Zur Wahl stehen: de (Deutsch), en (English), "
+        QTest::newRow("German") << "de_DE.UTF-8" << "mosaika: --sprache „fr“ geht nicht, erlaubt ist "
+                                                    "einer der Codes de (Deutsch), en (English), "
                                                     "tr (Türkçe), uk (Українська).\n"
                                                     "Alle Optionen zeigt „mosaika --help“.\n";
-        QTest::newRow("English") << "en_US.UTF-8" << "mosaika: There is no language \"fr\". The "
-                                                     "languages are: de (Deutsch), en (English), "
+        QTest::newRow("English") << "en_US.UTF-8" << "mosaika: --sprache \"fr\" is not valid, it must be "
+                                                     "one of the codes de (Deutsch), en (English), "
                                                      "tr (Türkçe), uk (Українська).\n"
                                                      "\"mosaika --help\" shows all options.\n";
-        QTest::newRow("Ukrainian") << "uk_UA.UTF-8" << "mosaika: Мови «fr» немає.";
+        QTest::newRow("Ukrainian") << "uk_UA.UTF-8" << "mosaika: --sprache «fr» не підходить, дозволено: "
+                                                       "один із кодів de (Deutsch)";
     }
     void anUnknownLanguageIsRefusedWithTheList()
     {
@@ -199,6 +204,61 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.out.isEmpty());
         QVERIFY2(run.err.startsWith(saying), qPrintable(run.err));
+    }
+
+    // The language is a setting like the others: the user's file chooses it over the
+    // system's language, an option over the file, and the system's file can fix it. A code
+    // the game does not speak in a file is said about, in the language in use, and the game
+    // goes on.
+    void theSettingsFilesChooseTheLanguage_data()
+    {
+        QTest::addColumn<QString>("systemFile");
+        QTest::addColumn<QString>("userFile");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("saying");
+        QTest::addColumn<QString>("warning");
+        const QStringList version{QStringLiteral("--version")};
+        QTest::newRow("the user's file") << "" << "Sprache=uk" << version << "Mosaika II, версія " << "";
+        QTest::newRow("the system's file") << "Sprache=tr" << "" << version << "Mosaika II, sürüm " << "";
+        QTest::newRow("the user's over the system's")
+            << "Sprache=tr" << "Sprache=en" << version << "Mosaika II, version " << "";
+        QTest::newRow("an option over the files")
+            << "Sprache=tr" << "Sprache=uk" << QStringList{"--version", "--sprache", "en"}
+            << "Mosaika II, version " << "";
+        QTest::newRow("fixed by the system's file")
+            << "Sprache=tr\nGesperrt=Sprache" << "Sprache=uk" << QStringList{"--version", "--sprache", "en"}
+            << "Mosaika II, sürüm " << "Sprache";
+        QTest::newRow("an unknown code: the system's language")
+            << "" << "Sprache=fr" << version << "Mosaika II, Version "
+            << "Sprache=fr geht nicht, erlaubt ist einer der Codes de (Deutsch), en (English), "
+               "tr (Türkçe), uk (Українська); es gilt die Vorgabe.";
+    }
+    void theSettingsFilesChooseTheLanguage()
+    {
+        QFETCH(QString, systemFile);
+        QFETCH(QString, userFile);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, saying);
+        QFETCH(QString, warning);
+        const QTemporaryDir folder;
+        const auto write = [&](const QString &where, const QString &text) {
+            QDir().mkpath(folder.filePath(where + QStringLiteral("/mosaika")));
+            QFile file(folder.filePath(where + QStringLiteral("/mosaika/mosaika.conf")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text.toUtf8());
+        };
+        if (!systemFile.isEmpty())
+            write(QStringLiteral("etc"), systemFile);
+        if (!userFile.isEmpty())
+            write(QStringLiteral("home"), userFile);
+        Settings environment = lang("de_DE.UTF-8");
+        environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), folder.filePath(QStringLiteral("etc")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("home")));
+        const Run run = runProgram(arguments, environment);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith(saying), qPrintable(run.out));
+        QVERIFY2(run.err.contains(warning), qPrintable(run.err));
+        QCOMPARE(run.err.isEmpty(), warning.isEmpty());
     }
 
     // Sentences with a colour, a try's number or a sum row in them, as each language words
@@ -417,6 +477,27 @@ private slots:
         const QFontMetrics metrics(g.w.CheckP->font());
         QVERIFY(metrics.horizontalAdvance(QCoreApplication::translate("Window", "No!"))
                 <= metrics.horizontalAdvance(QStringLiteral("No!")));
+    }
+
+    // The number pad's captions stand whole inside their keys' bevels, in every language;
+    // a longer word is drawn smaller, the German ones at the layout's size.
+    void everyPadCaptionFitsItsKey_data() { addLanguageRows(); }
+    void everyPadCaptionFitsItsKey()
+    {
+        QFETCH(QString, code);
+        language::use(code);
+        Game g;
+        g.w.showNumberPad();
+        for (std::size_t i = 0; i < g.w.numberPad->keyCount(); ++i) {
+            const QPushButton *key = g.w.numberPad->key(i);
+            const QSize needed = QFontMetrics(key->font()).size(0, key->text());
+            const QRect inside = key->rect().adjusted(3, 3, -4, -4); // the bevel, a pressed key's shift
+            QVERIFY2(needed.width() <= inside.width() && needed.height() <= inside.height(),
+                     qPrintable(key->objectName() + QStringLiteral(": ") + key->text()));
+            QVERIFY2(key->font().pixelSize() >= 12, qPrintable(key->objectName()));
+            if (code == QLatin1String(language::Source))
+                QCOMPARE(key->font().pixelSize(), key->text().size() == 1 ? 40 : 19);
+        }
     }
 };
 

@@ -37,6 +37,16 @@ private slots:
         QCOMPARE(game::Niveauname(static_cast<std::uint8_t>(niveau)), name);
     }
 
+    void eachLevelBeginsAtTheLowestScoreThatBelongsToIt()
+    {
+        QCOMPARE(int(game::Niveaubeginn(1)), 0);
+        for (std::uint8_t niveau = 2; niveau <= game::HighestLevel; ++niveau) {
+            const std::uint16_t start = game::Niveaubeginn(niveau);
+            QCOMPARE(int(game::NiveauFuer(start)), int(niveau));
+            QCOMPARE(int(game::NiveauFuer(start - 1)), niveau - 1);
+        }
+    }
+
     void onlyTheSixThresholdsAreThresholds()
     {
         int found = 0;

@@ -203,6 +203,8 @@ private slots:
         QCOMPARE(w.WidmungsM->toPlainText().size(), before.size() + 1);
     }
 
+    // The check's button, pressed while the wrong answer is unchanged, judges nothing again
+    // (the check waits for a change); it tells assistive tools so.
     void aFocusedPushButtonAnswersEnterDefaultOrNot()
     {
         Game g;
@@ -212,6 +214,13 @@ private slots:
         QVERIFY(!w.CheckB->isDefault());
         w.CheckB->setFocus(); // reached by Tab
         QVERIFY(w.CheckB->hasFocus());
+        QSignalSpy pressed(w.CheckB, &QPushButton::clicked);
+        fixture::press(w, Qt::Key_Return);
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(int(w.stand.Fehlversuche), 1);
+        // Changed, it judges again.
+        fixture::typeInto(w.NennerE, QStringLiteral("4"));
+        w.CheckB->setFocus();
         fixture::press(w, Qt::Key_Return);
         QCOMPARE(int(w.stand.Fehlversuche), 2);
     }

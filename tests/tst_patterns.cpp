@@ -75,6 +75,22 @@ Seen see(const QImage &image, Viewer viewer)
     return seen;
 }
 
+// The share of ink pixels whose neighbour at the shift is ink too.
+double alongShift(const Seen &seen, int dx, int dy)
+{
+    int from = 0;
+    int both = 0;
+    for (int y = std::max(0, -dy); y < std::min(seen.height, seen.height - dy); ++y) {
+        for (int x = std::max(0, -dx); x < std::min(seen.width, seen.width - dx); ++x) {
+            if (!seen.mask[std::size_t(y * seen.width + x)])
+                continue;
+            ++from;
+            both += seen.mask[std::size_t((y + dy) * seen.width + x + dx)] ? 1 : 0;
+        }
+    }
+    return from ? double(both) / from : 0;
+}
+
 // The texture of the ink, whatever its place: for every shift within a small window, the
 // share of ink pixels whose shifted neighbour is ink too. Direction, spacing and whether
 // the ink runs in lines or breaks into dots all show in it.
@@ -85,19 +101,8 @@ std::vector<double> texture(const Seen &seen)
     std::vector<double> shares;
     for (int dy = -Reach; dy <= Reach; ++dy) {
         for (int dx = -Reach; dx <= Reach; ++dx) {
-            if (!dx && !dy)
-                continue;
-            int from = 0;
-            int both = 0;
-            for (int y = std::max(0, -dy); y < std::min(seen.height, seen.height - dy); ++y) {
-                for (int x = std::max(0, -dx); x < std::min(seen.width, seen.width - dx); ++x) {
-                    if (!seen.mask[std::size_t(y * seen.width + x)])
-                        continue;
-                    ++from;
-                    both += seen.mask[std::size_t((y + dy) * seen.width + x + dx)] ? 1 : 0;
-                }
-            }
-            shares.push_back(from ? double(both) / from : 0);
+            if (dx || dy)
+                shares.push_back(alongShift(seen, dx, dy));
         }
     }
     return shares;
@@ -131,6 +136,134 @@ int patternOf(const QPixmap &area,
         }
     }
     return nearest < 0.05 ? best : -1;
+}
+
+// The colour of a label's text as drawn and the colours around it. The text and whatever
+// it brings along (a halo) are the pixels that differ from the label drawn without text.
+// The halo is the commonest colour just inside the rim of those pixels; the text the
+// commonest other colour inside them. Around the glyphs are the pixels two steps across or
+// along from one that touch none.
+struct TextAndSurroundings {
+    QRgb text = 0;
+    std::vector<QRgb> around;
+};
+
+QRgb commonest(const std::map<QRgb, int> &counts)
+{
+    return std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+               return a.second < b.second;
+           })->first;
+}
+
+TextAndSurroundings textOf(ui::Label *label)
+{
+    const QImage with = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString text = label->text();
+    label->setText(QString());
+    const QImage without = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    label->setText(text);
+
+    const int w = with.width();
+    const int h = with.height();
+    const auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h; };
+    const auto changed = [&](int x, int y) {
+        return inside(x, y) && with.pixel(x, y) != without.pixel(x, y);
+    };
+    const auto surrounded = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!changed(x + dx, y + dy))
+                    return false;
+            }
+        }
+        return true;
+    };
+    // The rim itself blends into what lies beneath: the halo shows one step further in.
+    const auto onRim = [&](int x, int y) {
+        if (!surrounded(x, y))
+            return false;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!surrounded(x + dx, y + dy))
+                    return true;
+            }
+        }
+        return false;
+    };
+    std::map<QRgb, int> rim;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (onRim(x, y))
+                ++rim[with.pixel(x, y)];
+        }
+    }
+    TextAndSurroundings seen;
+    if (rim.empty())
+        return seen;
+    const QRgb halo = commonest(rim);
+    std::map<QRgb, int> inner;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (surrounded(x, y) && with.pixel(x, y) != halo)
+                ++inner[with.pixel(x, y)];
+        }
+    }
+    seen.text = inner.empty() ? halo : commonest(inner);
+    // The glyphs: from the pixels of the text's colour that the text changed, every pixel
+    // joined to them that is nearer to the text's colour than to the halo's (the soft edges,
+    // and a dot of ink of the same colour beneath a stroke).
+    const auto distance = [](QRgb a, QRgb b) {
+        return std::hypot(qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b));
+    };
+    const auto ofGlyph = [&](QRgb rgb) { return distance(rgb, seen.text) < distance(rgb, halo); };
+    std::vector<bool> textMask(std::size_t(w * h), false);
+    std::vector<QPoint> todo;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (changed(x, y) && with.pixel(x, y) == seen.text)
+                todo.emplace_back(x, y);
+        }
+    }
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        if (!inside(p.x(), p.y()) || textMask[std::size_t(p.y() * w + p.x())]
+            || !ofGlyph(with.pixel(p.x(), p.y())))
+            continue;
+        textMask[std::size_t(p.y() * w + p.x())] = true;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx)
+                todo.emplace_back(p.x() + dx, p.y() + dy);
+        }
+    }
+    const auto isText = [&](int x, int y) { return inside(x, y) && textMask[std::size_t(y * w + x)]; };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            bool touches = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx)
+                    touches = touches || isText(x + dx, y + dy);
+            }
+            const bool twoOff = isText(x - 2, y) || isText(x + 2, y) || isText(x, y - 2) || isText(x, y + 2);
+            if (twoOff && !touches)
+                seen.around.push_back(with.pixel(x, y));
+        }
+    }
+    return seen;
+}
+
+// The lowest contrast between a label's text and what lies around it, as the viewer sees
+// them; 0 when no text is found.
+double lowestTextContrast(ui::Label *label, Viewer viewer)
+{
+    const TextAndSurroundings seen = textOf(label);
+    const auto lum = [viewer](QRgb rgb) {
+        return vision::luminance(vision::simulate(viewer, vision::toLinear(QColor(rgb))));
+    };
+    double lowest = seen.around.empty() ? 0 : 21;
+    for (const QRgb around : seen.around)
+        lowest = std::min(lowest, vision::contrast(lum(seen.text), lum(around)));
+    return lowest;
 }
 
 void addViewers()
@@ -249,6 +382,67 @@ private slots:
             auto *figure = w.findChild<ui::Label *>(QLatin1String(name));
             figure->setText(QString()); // the swatch alone, without the number
             QCOMPARE(patternOf(figure->grab(), cells), sign);
+        }
+    }
+
+    // As the README teaches: green leans like "/", red like "\", light and dark alike. Along
+    // its lean the ink goes on; across it, the next row lies further than a step.
+    void greenLeansLikeASlashAndRedLikeABackslash_data()
+    {
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<bool>("likeASlash");
+        QTest::newRow("hellgrün") << int(game::LightGreen) << true;
+        QTest::newRow("dunkelgrün") << int(game::DarkGreen) << true;
+        QTest::newRow("hellrot") << int(game::LightRed) << false;
+        QTest::newRow("dunkelrot") << int(game::DarkRed) << false;
+    }
+    void greenLeansLikeASlashAndRedLikeABackslash()
+    {
+        QFETCH(int, colour);
+        QFETCH(bool, likeASlash);
+        Game g;
+        g.w.aids->patterns().setEnabled(true);
+        for (int n : {6, 12}) {
+            const Seen seen = see(cellsOfEveryColour(g.w, n)[std::size_t(colour)], Viewer::Normal);
+            // On the screen y grows downwards: "/" goes up to the right.
+            const double slash = alongShift(seen, 4, -4);
+            const double backslash = alongShift(seen, 4, 4);
+            const QByteArray shares = QByteArray::number(slash) + " / " + QByteArray::number(backslash);
+            QVERIFY2(likeASlash ? slash > 2 * backslash : backslash > 2 * slash, shares.constData());
+        }
+    }
+
+    // Every number drawn over a pattern, the sum row's and the "=" sign, keeps the 4.5:1 of
+    // text against what lies around it, for every viewer.
+    void numbersOverPatternsKeepTheContrastOfText_data()
+    {
+        addViewers();
+    }
+    void numbersOverPatternsKeepTheContrastOfText()
+    {
+        QFETCH(Viewer, viewer);
+        Game g;
+        TMosaikaF &w = g.w;
+        w.aids->patterns().setEnabled(true);
+        w.stand.Niveau = 6;
+        QList<ui::Label *> figures;
+        for (std::uint8_t index = 0; index < game::CellColourCount; ++index) {
+            w.stand.Brueche[index] = {5, 12};
+            w.SummandZeigen(index, true);
+            const flow::SummandLabels *summand = flow::Summand(index);
+            for (const char *name : {summand->zaehler, summand->nenner})
+                figures << w.findChild<ui::Label *>(QLatin1String(name));
+        }
+        for (ui::Label *figure : figures) {
+            const double c = lowestTextContrast(figure, viewer);
+            QVERIFY2(c >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(figure->objectName()).arg(c)));
+        }
+        for (int asked = 0; asked < 7; ++asked) {
+            fixture::ask(w, asked);
+            const double c = lowestTextContrast(w.GleichL, viewer);
+            QVERIFY2(c >= 4.5, qPrintable(QStringLiteral("= for %1: %2:1")
+                                              .arg(game::Farbname(std::uint8_t(asked)))
+                                              .arg(c)));
         }
     }
 

@@ -5,21 +5,7 @@
 
 using fixture::Game;
 using fixture::Player;
-
-namespace {
-
-// Plays the question sequence of a level-6 board of 6 x 6 cells, each row in one colour.
-void playLevelSixBoard(TMosaikaF &w, Player &player, const QList<int> &rowColours)
-{
-    w.stand.Niveau = 6;
-    w.stand.Punkte = w.stand.AnzeigePunkte = 500;
-    fixture::paintBoard(w, 6, 6, [&](int i, int) { return rowColours[i]; });
-    player.starts = false;
-    w.Modus('c');
-    w.RundeSpielen();
-}
-
-} // namespace
+using fixture::playLevelSixBoard;
 
 class PlayTest : public QObject {
     Q_OBJECT

@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class ProgramTest : public QObject {
@@ -35,11 +36,22 @@ private slots:
         QTest::newRow("-v") << QStringList{"-v"} << 0 << version;
         QTest::newRow("unknown long")
             << QStringList{"--zauber"} << 1
-            << QStringList{"mosaika: Unbekannte Option „zauber“.", seeHelp};
+            << QStringList{"mosaika: Unbekannte Option „--zauber“.", seeHelp};
         QTest::newRow("unknown short")
-            << QStringList{"-x"} << 1 << QStringList{"Unbekannte Option „x“.", seeHelp};
+            << QStringList{"-x"} << 1 << QStringList{"Unbekannte Option „-x“.", seeHelp};
         QTest::newRow("two unknown")
-            << QStringList{"--a", "--b"} << 1 << QStringList{"Unbekannte Optionen: a, b."};
+            << QStringList{"--a", "--b"} << 1 << QStringList{"Unbekannte Optionen: --a, --b."};
+        // Qt's window options are not taken from the command line: named as written, once,
+        // with the variable that serves instead.
+        QTest::newRow("Qt's platform option")
+            << QStringList{"-platform", "offscreen"} << 1
+            << QStringList{"mosaika: Unbekannte Option „-platform“.\n"
+                           "Die Plattform wählt die Umgebungsvariable QT_QPA_PLATFORM, "
+                           "zum Beispiel: QT_QPA_PLATFORM=offscreen mosaika\n",
+                           seeHelp};
+        QTest::newRow("Qt's style option, written twice")
+            << QStringList{"-style", "fusion", "-style=fusion"} << 1
+            << QStringList{"mosaika: Unbekannte Option „-style“.\n"};
         QTest::newRow("an argument")
             << QStringList{"brueche.txt"} << 1
             << QStringList{"mosaika: Unerwartetes Argument „brueche.txt“.", seeHelp};
@@ -65,32 +77,57 @@ private slots:
             QVERIFY2(!line.text.contains(QLatin1String(english)), qPrintable(line.text));
     }
 
-    // The real program, as a shell starts it, with no display at hand: help, version and a
-    // wrong option are answered without a window, on the right stream.
+    // The real program, as a shell starts it, with no display at hand: help, version, the
+    // settings and a wrong option are answered without a window, on the right stream. Its
+    // settings files lie in a temporary folder, never the developer's own.
     void theProgramAnswersWithoutADisplay_data()
     {
         QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("userFile");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
 
-        QTest::newRow("help") << "--help" << 0 << "Aufruf: " << "";
-        QTest::newRow("version") << "--version" << 0 << "Version " MOSAIKA_VERSION << "";
-        QTest::newRow("unknown") << "--zauber" << 1 << "" << "Unbekannte Option „zauber“.";
+        QTest::newRow("help") << "--help" << "" << 0 << "Aufruf: " << "";
+        QTest::newRow("version") << "--version" << "" << 0 << "Version " MOSAIKA_VERSION << "";
+        QTest::newRow("unknown") << "--zauber" << "" << 1 << "" << "Unbekannte Option „--zauber“.";
+        QTest::newRow("settings") << "--einstellungen" << "Startniveau=4\n" << 0
+                                  << "Startniveau=4 aus %1/home/mosaika/mosaika.conf" << "";
+        QTest::newRow("settings with a bad value")
+            << "--einstellungen" << "Startniveau=9\n" << 0 << "Startniveau=1 Vorgabe"
+            << "mosaika: %1/home/mosaika/mosaika.conf: Startniveau=9 geht nicht";
+        QTest::newRow("the system's file") << "--einstellungen" << "" << 0
+                                           << "Muster=ja aus %1/etc/mosaika/mosaika.conf" << "";
+        QTest::newRow("Qt's platform option")
+            << "-platform" << "" << 1 << "" << "Unbekannte Option „-platform“.\nDie Plattform wählt";
     }
 
     void theProgramAnswersWithoutADisplay()
     {
         QFETCH(QString, option);
+        QFETCH(QString, userFile);
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
+
+        QTemporaryDir config;
+        const auto write = [&](const QString &path, const QByteArray &text) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        write(config.filePath(QStringLiteral("etc/mosaika/mosaika.conf")), "Muster=ja\n");
+        if (!userFile.isEmpty())
+            write(config.filePath(QStringLiteral("home/mosaika/mosaika.conf")), userFile.toUtf8());
 
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), config.filePath(QStringLiteral("etc")));
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(MOSAIKA_EXECUTABLE), {option});
         QVERIFY(program.waitForFinished(60000));
@@ -98,7 +135,9 @@ private slots:
         const QString stdErr = QString::fromUtf8(program.readAllStandardError());
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), exitCode);
-        QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.contains(out), qPrintable(stdOut));
+        out.replace(QStringLiteral("%1"), config.path());
+        err.replace(QStringLiteral("%1"), config.path());
+        QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.simplified().contains(out), qPrintable(stdOut));
         QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
     }
 

@@ -143,7 +143,9 @@ private slots:
     void withoutTheRecordNothingIsWritten()
     {
         QTemporaryDir dir;
+        const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
+        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
         Game g;
         Questions questions(g.w);
         fixture::questionAbout(g.w, game::LightRed, 9);

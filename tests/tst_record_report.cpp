@@ -199,7 +199,7 @@ private slots:
         QTest::addColumn<QString>("saying");
         QTest::newRow("html alone") << QStringList{"--html", "a.html"}
                                     << "mosaika: --html geht nur zusammen mit --auswertung.";
-        QTest::newRow("no folder") << QStringList{"--protokoll="} << "mosaika: Nach „--protokoll“ fehlt ein Name.";
+        QTest::newRow("no folder") << QStringList{"--protokoll="} << "mosaika: Nach „--protokoll“ fehlt ein Wert.";
         QTest::newRow("folder missing") << QStringList{"--auswertung"} << "mosaika: Nach „--auswertung“ fehlt ein Wert.";
     }
     void theRecordOptionsAreCheckedBeforeAnythingStarts()

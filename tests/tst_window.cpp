@@ -167,7 +167,7 @@ private slots:
         const QFont font = w.findChild<QWidget *>(name)->font();
         QCOMPARE(font.pixelSize(), px);
         QCOMPARE(font.italic(), italic);
-        if (!font.family().contains(QLatin1String("Black")))
+        if (font.weight() != QFont::Black) // "Arial Black": its regular style is heavy
             QCOMPARE(font.bold(), bold);
     }
 

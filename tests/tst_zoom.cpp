@@ -68,6 +68,9 @@ private slots:
 
 int main(int argc, char *argv[])
 {
+    // A screen on which factor 2 fits: a smaller one would cut the zoom down.
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" MOSAIKA_SOURCE_DIR "/tools/offscreen-3840x2160.json");
     app::AidOptions zoom;
     zoom.zoom = 2.0;
     app::prepareZoom(zoom, argc, argv);

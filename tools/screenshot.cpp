@@ -2,26 +2,24 @@
 // Grabs the window to a PNG, as a player sees it: at the start; or on a board of the given
 // level, from a fixed seed, after the first ANSWERS questions were answered right (the next
 // question open), the score set to one inside the level; or, for level 7, the victory, won
-// by playing a level-6 board right from one point below the last threshold. The aids'
-// options work as in the game; with --vollbild the picture is the whole screen; --sprache
-// chooses the language (German by default, whatever the system's).
-//   mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] [--sprache CODE] OUT.png
-//                      [LEVEL [SEED [ANSWERS]]]
+// by playing a level-6 board right from one point below the last threshold. The settings'
+// options work as in the game, without the settings files; with --vollbild the picture is
+// the whole screen; --sprache chooses the language (German by default, whatever the system's).
+//   mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] [--ziffernblock] [--sprache CODE]
+//                      OUT.png [LEVEL [SEED [ANSWERS]]]
 
-#include "aid_options.h"
-#include "aids.h"
+#include "autoplay.h"
+#include "command_line.h"
 #include "game/tables.h"
 #include "language/language.h"
 #include "mosaikaf.h"
-#include "patterns_view.h"
 #include "program.h"
+#include "window_setup.h"
 #include "zoom.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
-
-#include <numeric>
 
 namespace {
 
@@ -31,60 +29,36 @@ std::uint16_t scoreInside(int level)
     return static_cast<std::uint16_t>((level > 1 ? game::Schwellen[level - 2] : 0) + 10);
 }
 
-// The open question's colour share, fully reduced, typed into the entries and checked.
-void answerRight(TMosaikaF &w)
-{
-    const int count = w.stand.Anzahl[w.stand.gefragterIndex()];
-    const int cells = w.stand.Zeilen * w.stand.Spalten;
-    const int g = count > 0 ? std::gcd(count, cells) : 1;
-    w.ZaehlerE->setText(QString::number(count / g));
-    w.NennerE->setText(QString::number(cells / g));
-    w.CheckPClick();
-}
-
-bool questionOpen(const TMosaikaF &w)
-{
-    return !w.HintP->isHidden() && !w.CheckP->isHidden() && w.CheckP->isEnabled()
-        && !w.stand.Beantwortet && w.stand.AnzeigePunkte == w.stand.Punkte;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    app::AidOptions aids;
+    app::Settings settings;
     QStringList rest;
-    QString sprache = QString::fromLatin1(language::Source);
     {
         // The zoom must be known before the window's application is built.
         QCoreApplication reader(argc, argv);
         QCommandLineParser parser;
-        app::addAidOptions(parser);
-        const QCommandLineOption languageOption(QStringLiteral("sprache"), QString(),
-                                                QStringLiteral("CODE"));
-        parser.addOption(languageOption);
+        app::addSettingOptions(parser);
         parser.process(reader);
-        if (parser.isSet(languageOption))
-            sprache = parser.value(languageOption);
-        aids = app::readAidOptions(parser);
+        app::OptionValues values;
+        QString error;
+        if (!app::readSettingOptions(parser, values, error)) {
+            qWarning("%s", qPrintable(error));
+            return 2;
+        }
+        settings = app::loadSettings({}, values);
         rest = parser.positionalArguments();
     }
-    if (!aids.error.isEmpty()) {
-        qWarning("%s", qPrintable(aids.error));
-        return 2;
-    }
-    if (!language::isAvailable(sprache)) {
-        qWarning("languages: %s", qPrintable(language::available().join(QStringLiteral(", "))));
-        return 2;
-    }
+    const app::AidOptions aids = app::aidOptions(settings);
     if (rest.isEmpty()) {
-        qWarning("usage: mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] "
+        qWarning("usage: mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] [--ziffernblock] "
                  "[--sprache CODE] OUT.png [LEVEL [SEED [ANSWERS]]]");
         return 2;
     }
     app::prepareZoom(aids, argc, argv);
     QApplication app(argc, argv);
-    language::use(sprache);
+    language::use(settings.value(app::keys::Sprache).toString());
     app::setProgramIcon();
     const QString out = rest.at(0);
     const int level = rest.size() > 1 ? rest.at(1).toInt() : 0;
@@ -96,15 +70,20 @@ int main(int argc, char *argv[])
     }
 
     TMosaikaF w;
-    w.aids->patterns().setEnabled(aids.muster);
+    app::setUpWindow(w, settings);
     app::showWindow(w, aids);
     QCoreApplication::processEvents(); // the first activation
 
     int status = 0;
+    // Ends the game as "Programm-Ende" does; a locked window stays, so the loop is ended too.
+    const auto end = [&] {
+        w.EndePClick();
+        QCoreApplication::exit(0);
+    };
     const auto save = [&] {
         if (!w.grab().save(out))
             status = 1;
-        w.EndePClick();
+        end();
     };
     if (level == 0) {
         save();
@@ -123,12 +102,12 @@ int main(int argc, char *argv[])
     int given = 0;
     QTimer player;
     QObject::connect(&player, &QTimer::timeout, &w, [&] {
-        if (!w.HymneP->isHidden() || (questionOpen(w) && given == answers && !victory)) {
+        if (!w.HymneP->isHidden() || (autoplay::questionOpen(w) && given == answers && !victory)) {
             player.stop();
             save();
-        } else if (questionOpen(w)) {
+        } else if (autoplay::questionOpen(w)) {
             ++given;
-            answerRight(w);
+            autoplay::answerRight(w);
         } else if (w.WeiterP->isEnabled()) {
             w.WeiterBClick();
         } else if (w.StartP->isEnabled() && w.stand.Niveau == game::HighestLevel) {
@@ -137,7 +116,7 @@ int main(int argc, char *argv[])
             qWarning("the board ended after %d answers", given);
             status = 1;
             player.stop();
-            w.EndePClick();
+            end();
         }
     });
     QTimer::singleShot(0, &w, [&] {

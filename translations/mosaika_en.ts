@@ -88,14 +88,6 @@
         <translation>It has the colour that is asked for.</translation>
     </message>
     <message>
-        <source>Lösung</source>
-        <translation>Check</translation>
-    </message>
-    <message>
-        <source>prüfen</source>
-        <translation>answer</translation>
-    </message>
-    <message>
         <source>Ergebnis</source>
         <translation>Result</translation>
     </message>
@@ -122,10 +114,6 @@
     <message>
         <source>Punkte</source>
         <translation>Points</translation>
-    </message>
-    <message>
-        <source>Richtige Antworten bringen Punkte, falsche kosten ein Fünftel.</source>
-        <translation>Right answers earn points, wrong ones cost a fifth.</translation>
     </message>
     <message>
         <source>Das Niveau, das dein Punktestand erreicht hat.</source>
@@ -204,39 +192,25 @@
         <extracomment>The sum row read out. %1: &quot;gelb 1/3 + hellgrün 2/3&quot;.</extracomment>
         <translation>Sum: %1</translation>
     </message>
-</context>
-<context>
-    <name>AidOptions</name>
     <message>
-        <source>Muster auf den Farben, für farbenblinde Kinder. Die Taste %1 schaltet sie jederzeit ein und aus.</source>
-        <extracomment>%1: the key that switches the patterns, &quot;F9&quot;.</extracomment>
-        <translation>Patterns on the colours, for colour-blind children. The key %1 switches them on and off at any time.</translation>
+        <source>Richtige Antworten bringen Punkte. Nach einer falschen bleiben vier Fünftel der Punkte, abgerundet.</source>
+        <translation>Right answers earn points. After a wrong one, four fifths of the points remain, rounded down.</translation>
     </message>
     <message>
-        <source>Vergrößert das ganze Fenster um den Faktor (%1 bis %2), zum Beispiel 2 oder 1,5 für den Beamer.</source>
-        <extracomment>%1 and %2: the smallest and the largest factor.</extracomment>
-        <translation>Enlarges the whole window by the factor (%1 to %2), for example 2 or 1.5 for the projector.</translation>
+        <source>Zeile %1</source>
+        <translation>Row %1</translation>
     </message>
     <message>
-        <source>Faktor</source>
-        <translation>factor</translation>
+        <source>Spalte %1</source>
+        <translation>Column %1</translation>
     </message>
     <message>
-        <source>Füllt den ganzen Bildschirm, so groß es in gleichen Verhältnissen geht.</source>
-        <translation>Fills the whole screen, as large as it goes in the same proportions.</translation>
+        <source>Die farbigen Quadrate in Zeilen und Spalten. Die Pfeiltasten gehen von Quadrat zu Quadrat, Pos1 und Ende an den Anfang und das Ende der Zeile, Bild auf und Bild ab nach oben und unten in der Spalte, Strg+Pos1 und Strg+Ende zum ersten und letzten Quadrat.</source>
+        <translation>The coloured squares in rows and columns. The arrow keys go from square to square, Home and End to the start and end of the row, Page Up and Page Down up and down the column, Ctrl+Home and Ctrl+End to the first and last square.</translation>
     </message>
     <message>
-        <source>Der Zoom-Faktor muss eine Zahl von %1 bis %2 sein, nicht &quot;%3&quot;.</source>
-        <extracomment>%1 and %2: the smallest and the largest factor, %3: what was given.</extracomment>
-        <translation>The zoom factor must be a number from %1 to %2, not &quot;%3&quot;.</translation>
-    </message>
-    <message>
-        <source>--zoom und --vollbild gehen nicht zusammen: --vollbild wählt den Faktor selbst.</source>
-        <translation>--zoom and --vollbild do not go together: --vollbild chooses the factor itself.</translation>
-    </message>
-    <message>
-        <source>Mit diesem Zoom-Faktor ist das Fenster größer als der Bildschirm; --vollbild wählt den größten Faktor, der passt.</source>
-        <translation>With this zoom factor the window is larger than the screen; --vollbild chooses the largest factor that fits.</translation>
+        <source>Ändere zuerst deine Antwort, dann prüfe ich sie wieder.</source>
+        <translation>Change your answer first, then I will check it again.</translation>
     </message>
 </context>
 <context>
@@ -305,30 +279,11 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Spricht die Sprache CODE (%1). Ohne die Option spricht das Spiel die Sprache des Systems, sonst Deutsch.</source>
-        <extracomment>The option --sprache. %1: the codes to choose from, &quot;de, en, tr, uk&quot;.</extracomment>
-        <translation>Speaks the language CODE (%1). Without this option the game speaks the system&apos;s language, or else German.</translation>
-    </message>
-    <message>
-        <source>CODE</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>One language in the list of languages. %1: its code, %2: its name in itself.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>%1: %2
 Alle Optionen zeigt „%1 --help“.</source>
         <extracomment>A wrong command line. %1: the program&apos;s name, %2: what is wrong.</extracomment>
         <translation>%1: %2
 &quot;%1 --help&quot; shows all options.</translation>
-    </message>
-    <message>
-        <source>Die Sprache „%1“ gibt es nicht. Zur Wahl stehen: %2.</source>
-        <extracomment>An unknown language code. %1: the code given, %2: the list of languages.</extracomment>
-        <translation>There is no language &quot;%1&quot;. The languages are: %2.</translation>
     </message>
     <message>
         <source>Mosaika II – ein Lernspiel für die ersten Stunden der Bruchrechnung.</source>
@@ -352,6 +307,51 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
         <extracomment>%1: the version number.</extracomment>
         <translation>Mosaika II, version %1
 Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Datei: %1=%2.</source>
+        <extracomment>How a key is written in a settings file. %1: the key, %2: its value.</extracomment>
+        <translation>File: %1=%2.</translation>
+    </message>
+    <message>
+        <source>Datei: %1=%2, Vorgabe %3.</source>
+        <extracomment>How a key is written in a settings file. %1: the key, %2: its value, %3: its default.</extracomment>
+        <translation>File: %1=%2, default %3.</translation>
+    </message>
+    <message>
+        <source>Einstellungsdateien: /etc/xdg/mosaika/mosaika.conf für alle Anmeldungen (von der IT eingerichtet) und ~/.config/mosaika/mosaika.conf für die eigene, im INI-Format, mit den Schlüsseln, die oben nach „Datei:“ stehen. Die eigene Datei geht der des Systems vor, eine Option beiden. Nur in der Datei des Systems gilt:</source>
+        <extracomment>After the options in --help. „Datei:“ as in the options&apos; texts above it.</extracomment>
+        <translation>Settings files: /etc/xdg/mosaika/mosaika.conf for all logins (set up by IT) and ~/.config/mosaika/mosaika.conf for each user&apos;s own, in INI format, with the keys shown above after &quot;File:&quot;. The user file takes precedence over the system file, and an option over both. The following applies only in the system file:</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“.</source>
+        <translation>Unknown option &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Optionen: %1.</source>
+        <translation>Unknown options: %1.</translation>
+    </message>
+    <message>
+        <source>Die Plattform wählt die Umgebungsvariable QT_QPA_PLATFORM, zum Beispiel: QT_QPA_PLATFORM=offscreen %1</source>
+        <extracomment>%1: the program&apos;s name.</extracomment>
+        <translation>The environment variable QT_QPA_PLATFORM chooses the platform, for example: QT_QPA_PLATFORM=offscreen %1</translation>
+    </message>
+    <message>
+        <source>Nach „--%1“ fehlt ein Wert.</source>
+        <translation>A value is missing after &quot;--%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--%1 „%2“ geht nicht, erlaubt ist %3.</source>
+        <extracomment>%1: the option, %2: the value given, %3: what is allowed.</extracomment>
+        <translation>--%1 &quot;%2&quot; is not valid, it must be %3.</translation>
+    </message>
+    <message>
+        <source>--zoom und --vollbild gehen nicht zusammen: --vollbild wählt den Faktor selbst.</source>
+        <translation>--zoom and --vollbild do not go together: --vollbild chooses the factor itself.</translation>
+    </message>
+    <message>
+        <source>Zeigt jede Einstellung, die gilt, und woher sie kommt, und endet.</source>
+        <translation>Shows every setting in effect and where it comes from, and ends.</translation>
     </message>
 </context>
 <context>
@@ -698,6 +698,35 @@ Your Mosaika team
     </message>
 </context>
 <context>
+    <name>NumberPad</name>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Zähler
+↕
+Nenner</source>
+        <extracomment>The key that moves between the two entries: three short lines in a small key.</extracomment>
+        <translation>Num.
+↕
+Den.</translation>
+    </message>
+    <message>
+        <source>Zähler/Nenner</source>
+        <extracomment>The same key, as a screen reader names it.</extracomment>
+        <translation>Numerator/Denominator</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Ziffernblock</source>
+        <translation>Number pad</translation>
+    </message>
+</context>
+<context>
     <name>Penalty</name>
     <message>
         <source>Das ist leider falsch!  Bitte korrigiere deine Eingabe!  Gesucht ist der Anteil der %1en an allen farbigen Quadraten!</source>
@@ -751,16 +780,6 @@ Your Mosaika team
     <message>
         <source>Die Seite „%1“ kann nicht geschrieben werden.</source>
         <translation>The page &quot;%1&quot; cannot be written.</translation>
-    </message>
-    <message>
-        <source>
-Die Auswertung steht als Seite in „%1“.</source>
-        <translation>
-The report is a page in &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Zeichnet jede beantwortete Frage in einer eigenen Datei dieses Spiels im Ordner auf (ohne diese Option wird nichts gespeichert).</source>
-        <translation>Records every answered question in a file of this game&apos;s own in the folder (without this option nothing is stored).</translation>
     </message>
     <message>
         <source>Ordner</source>
@@ -817,6 +836,14 @@ The report is a page in &quot;%1&quot;.</translation>
     <message>
         <source> Das Spiel geht ohne Aufzeichnung weiter.</source>
         <translation> The game goes on without recording.</translation>
+    </message>
+    <message>
+        <source>Die Auswertung steht als Seite in „%1“.</source>
+        <translation>The report has been written as a page to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Es wird nichts aufgezeichnet.</source>
+        <translation>Nothing is being recorded.</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1003,219 @@ The report is a page in &quot;%1&quot;.</translation>
         <source>Erstellt am %1</source>
         <translation>Made on %1</translation>
     </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A time: %1 hours and %2 minutes.</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A time: %1 minutes and %2 seconds.</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Die Datei lässt sich nicht lesen; ihre Einstellungen gelten nicht.</source>
+        <translation>The file cannot be read; its settings do not apply.</translation>
+    </message>
+    <message>
+        <source>Den Schlüssel „%1“ gibt es nicht; erlaubt sind %2.</source>
+        <translation>There is no key &quot;%1&quot;; the allowed keys are %2.</translation>
+    </message>
+    <message>
+        <source>%1 gilt nur in der Datei des Systems, nicht hier.</source>
+        <translation>%1 only applies in the system file, not here.</translation>
+    </message>
+    <message>
+        <source>%1=%2 geht nicht, erlaubt ist %3; %4</source>
+        <translation>%1=%2 is not valid, it must be %3; %4</translation>
+    </message>
+    <message>
+        <source>es bleibt bei %1=%2.</source>
+        <translation>it stays at %1=%2.</translation>
+    </message>
+    <message>
+        <source>es gilt die Vorgabe.</source>
+        <translation>the default applies.</translation>
+    </message>
+    <message>
+        <source>es gilt die Vorgabe %1=%2.</source>
+        <translation>the default %1=%2 applies.</translation>
+    </message>
+    <message>
+        <source>%1 bleibt bei %1=%2, so wie %3 es festlegt.</source>
+        <translation>%1 stays at %1=%2, as fixed by %3.</translation>
+    </message>
+    <message>
+        <source>%1 gilt nicht zusammen mit %2=%3, so wie %4 es festlegt.</source>
+        <translation>%1 does not apply together with %2=%3, as fixed by %4.</translation>
+    </message>
+    <message>
+        <source>Zoom und Vollbild gehen nicht zusammen: Vollbild wählt den Faktor selbst, der Zoom gilt nicht.</source>
+        <translation>Zoom and Vollbild do not go together: Vollbild chooses the factor itself, so Zoom does not apply.</translation>
+    </message>
+    <message>
+        <source>Gesperrt nennt „%1“, einen Schlüssel, den es nicht gibt; erlaubt sind %2.</source>
+        <translation>Gesperrt names &quot;%1&quot;, a key that does not exist; the allowed keys are %2.</translation>
+    </message>
+    <message>
+        <source>%1: keine</source>
+        <extracomment>%1: which file, &quot;Datei des Systems&quot; or &quot;Eigene Datei&quot;.</extracomment>
+        <translation>%1: none</translation>
+    </message>
+    <message>
+        <source>%1: %2 (nicht vorhanden)</source>
+        <extracomment>%1: which file, %2: where it would be.</extracomment>
+        <translation>%1: %2 (does not exist)</translation>
+    </message>
+    <message>
+        <source>Datei des Systems</source>
+        <translation>System file</translation>
+    </message>
+    <message>
+        <source>Eigene Datei</source>
+        <translation>User file</translation>
+    </message>
+    <message>
+        <source>Vorgabe</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>aus %1</source>
+        <translation>from %1</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>option %1</translation>
+    </message>
+    <message>
+        <source>, dort festgelegt</source>
+        <translation>, fixed there</translation>
+    </message>
+    <message>
+        <source>, festgelegt in %1</source>
+        <translation>, fixed in %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>One language in the list of languages. %1: its code, %2: its name in itself.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>„ja“ oder „nein“</source>
+        <translation>&quot;ja&quot; or &quot;nein&quot;</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl von 1 bis 6</source>
+        <translation>a whole number from 1 to 6</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <extracomment>The value of --zoom, as the help names it.</extracomment>
+        <translation>factor</translation>
+    </message>
+    <message>
+        <source>eine Zahl von %1 bis %2, zum Beispiel 2 oder 1,5</source>
+        <extracomment>%1 and %2: the smallest and the largest factor.</extracomment>
+        <translation>a number from %1 to %2, for example 2 or 1.5</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <extracomment>The value of --ruhezeit, as the help names it.</extracomment>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl von %1 bis %2 oder „aus“</source>
+        <extracomment>%1 and %2: the shortest and the longest time in seconds; „aus“ is written as it stands.</extracomment>
+        <translation>a whole number from %1 to %2, or &quot;aus&quot;</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <extracomment>The value of --sprache, as the help names it.</extracomment>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>einer der Codes %1</source>
+        <extracomment>%1: the languages, &quot;de (Deutsch), en (English), ...&quot;.</extracomment>
+        <translation>one of the codes %1</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <extracomment>The value of --protokoll, as the help names it.</extracomment>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>der Name eines Ordners</source>
+        <translation>the name of a folder</translation>
+    </message>
+    <message>
+        <source>Namen von Schlüsseln, durch Kommas getrennt</source>
+        <translation>key names, separated by commas</translation>
+    </message>
+    <message>
+        <source>Beginnt auf Niveau N (1 bis 6), mit den Punkten, bei denen es beginnt. Ein Kind, das gestern Niveau 4 erreicht hat, fängt dort wieder an.</source>
+        <translation>Starts at level N (1 to 6), with the points at which that level begins. A child who reached level 4 yesterday starts there again.</translation>
+    </message>
+    <message>
+        <source>Muster auf den Farben, für farbenblinde Kinder. Die Taste %1 schaltet sie jederzeit ein und aus.</source>
+        <extracomment>%1: the key that switches the patterns, &quot;F9&quot;.</extracomment>
+        <translation>Patterns on the colours, for colour-blind children. The key %1 switches them on and off at any time.</translation>
+    </message>
+    <message>
+        <source>Vergrößert das ganze Fenster um den Faktor (%1 bis %2), zum Beispiel 2 oder 1,5 für den Beamer.</source>
+        <extracomment>%1 and %2: the smallest and the largest factor.</extracomment>
+        <translation>Enlarges the whole window by the factor (%1 to %2), for example 2 or 1.5 for the projector.</translation>
+    </message>
+    <message>
+        <source>Füllt den ganzen Bildschirm, so groß es in gleichen Verhältnissen geht.</source>
+        <translation>Fills the whole screen, as large as it can while keeping the same proportions.</translation>
+    </message>
+    <message>
+        <source>Das Spielfeld wird für Screenreader zu einer Tabelle, die man mit Tab erreicht und mit den Pfeiltasten Quadrat für Quadrat abgeht, auch wenn kein Screenreader erkannt wird.</source>
+        <translation>Turns the board into a table for screen readers, which you reach with Tab and go through square by square with the arrow keys, even if no screen reader is detected.</translation>
+    </message>
+    <message>
+        <source>Zeigt neben dem Spiel einen Ziffernblock zum Tippen mit dem Finger, auch ohne Touchscreen. Mit Touchscreen erscheint er von selbst.</source>
+        <translation>Shows a number pad next to the game for typing with a finger, even without a touchscreen. With a touchscreen it appears by itself.</translation>
+    </message>
+    <message>
+        <source>Blendet den Mauszeiger über dem Fenster aus, etwa an der interaktiven Tafel.</source>
+        <translation>Hides the mouse pointer over the window, for example at an interactive whiteboard.</translation>
+    </message>
+    <message>
+        <source>So viele Sekunden ohne Prüfen (%1 bis %2), dann antwortet das Spiel selbst, zeigt die Lösung und setzt die Punkte auf 0, oder es startet selbst ein Spielfeld. „aus“: Das Spiel wartet, so lange es dauert.</source>
+        <extracomment>%1 and %2: the shortest and the longest time in seconds; „aus“ is written as it stands.</extracomment>
+        <translation>After this many seconds without checking (%1 to %2), the game answers by itself, shows the right answer and sets the points to 0, or it starts a board by itself. &quot;aus&quot;: the game waits as long as it takes.</translation>
+    </message>
+    <message>
+        <source>Tippen in Zähler oder Nenner zählt als Tätigkeit und beginnt die Ruhezeit von vorn; sonst zählt nur das Prüfen.</source>
+        <translation>Typing in the numerator or denominator counts as activity and starts the idle time (Ruhezeit) again; otherwise only checking counts.</translation>
+    </message>
+    <message>
+        <source>Sperre für den Unterricht: Das Fenster füllt den Bildschirm, „Programm-Ende“ fehlt, und es lässt sich nicht schließen. Nur die Lehrkraft beendet das Spiel mit %1.</source>
+        <extracomment>%1: the teacher&apos;s keys as a keyboard labels them.</extracomment>
+        <translation>Lock for lessons: the window fills the screen, there is no &quot;Quit&quot;, and it cannot be closed. Only the teacher can end the game, with %1.</translation>
+    </message>
+    <message>
+        <source>Spricht die Sprache CODE (%1). Ohne diese Einstellung spricht das Spiel die Sprache des Systems, wenn es sie spricht, sonst Deutsch.</source>
+        <extracomment>%1: the codes to choose from, &quot;de, en, tr, uk&quot;.</extracomment>
+        <translation>Speaks the language CODE (%1). Without this setting the game speaks the system&apos;s language if it knows it, otherwise German.</translation>
+    </message>
+    <message>
+        <source>Zeichnet jede beantwortete Frage in einer eigenen Datei dieses Spiels im Ordner auf (ohne diese Einstellung wird nichts gespeichert).</source>
+        <translation>Records every answered question in the folder, in a separate file for each game (without this setting nothing is saved).</translation>
+    </message>
+    <message>
+        <source>Nur in der Datei des Systems: Diese Schlüssel ändern weder die eigene Datei noch eine Option, zum Beispiel Gesperrt=Kiosk,Protokoll.</source>
+        <translation>Only in the system file: neither the user file nor an option can change these keys, for example Gesperrt=Kiosk,Protokoll.</translation>
+    </message>
+    <message>
+        <source>Strg+Alt+Umschalt+E</source>
+        <extracomment>The teacher&apos;s keys as a keyboard in this language labels them.</extracomment>
+        <translation>Ctrl+Alt+Shift+E</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -1064,6 +1304,14 @@ The report is a page in &quot;%1&quot;.</translation>
     <message>
         <source>Oh! Damit rutschst du leider im Niveau zurück...</source>
         <translation>Oh! Sorry, that takes you back a level...</translation>
+    </message>
+</context>
+<context>
+    <name>Zoom</name>
+    <message>
+        <source>Mit dem Zoom-Faktor %1 wäre das Fenster größer als der Bildschirm; es erscheint mit dem Faktor %2, dem größten, der passt.</source>
+        <extracomment>%1: the factor asked for, %2: the one used.</extracomment>
+        <translation>With the zoom factor %1 the window would be larger than the screen; it appears with the factor %2, the largest that fits.</translation>
     </message>
 </context>
 </TS>

@@ -88,14 +88,6 @@
         <translation>Sorulan rengi taşır.</translation>
     </message>
     <message>
-        <source>Lösung</source>
-        <translation>Çözümü</translation>
-    </message>
-    <message>
-        <source>prüfen</source>
-        <translation>denetle</translation>
-    </message>
-    <message>
         <source>Ergebnis</source>
         <translation>Sonuç</translation>
     </message>
@@ -122,10 +114,6 @@
     <message>
         <source>Punkte</source>
         <translation>Puan</translation>
-    </message>
-    <message>
-        <source>Richtige Antworten bringen Punkte, falsche kosten ein Fünftel.</source>
-        <translation>Doğru yanıtlar puan kazandırır, yanlışlar puanın beşte birine mal olur.</translation>
     </message>
     <message>
         <source>Das Niveau, das dein Punktestand erreicht hat.</source>
@@ -204,39 +192,25 @@
         <extracomment>The sum row read out. %1: &quot;gelb 1/3 + hellgrün 2/3&quot;.</extracomment>
         <translation>Toplam: %1</translation>
     </message>
-</context>
-<context>
-    <name>AidOptions</name>
     <message>
-        <source>Muster auf den Farben, für farbenblinde Kinder. Die Taste %1 schaltet sie jederzeit ein und aus.</source>
-        <extracomment>%1: the key that switches the patterns, &quot;F9&quot;.</extracomment>
-        <translation>Renk körü çocuklar için renklerin üzerinde desenler. %1 tuşu onları her an açar ve kapatır.</translation>
+        <source>Richtige Antworten bringen Punkte. Nach einer falschen bleiben vier Fünftel der Punkte, abgerundet.</source>
+        <translation>Doğru yanıtlar puan kazandırır. Yanlış bir yanıttan sonra puanların beşte dördü kalır (aşağı yuvarlanır).</translation>
     </message>
     <message>
-        <source>Vergrößert das ganze Fenster um den Faktor (%1 bis %2), zum Beispiel 2 oder 1,5 für den Beamer.</source>
-        <extracomment>%1 and %2: the smallest and the largest factor.</extracomment>
-        <translation>Bütün pencereyi faktör kadar büyütür (%1 ile %2 arası), örneğin projeksiyon için 2 ya da 1,5.</translation>
+        <source>Zeile %1</source>
+        <translation>Satır %1</translation>
     </message>
     <message>
-        <source>Faktor</source>
-        <translation>faktör</translation>
+        <source>Spalte %1</source>
+        <translation>Sütun %1</translation>
     </message>
     <message>
-        <source>Füllt den ganzen Bildschirm, so groß es in gleichen Verhältnissen geht.</source>
-        <translation>Oranları koruyarak bütün ekranı olabildiğince doldurur.</translation>
+        <source>Die farbigen Quadrate in Zeilen und Spalten. Die Pfeiltasten gehen von Quadrat zu Quadrat, Pos1 und Ende an den Anfang und das Ende der Zeile, Bild auf und Bild ab nach oben und unten in der Spalte, Strg+Pos1 und Strg+Ende zum ersten und letzten Quadrat.</source>
+        <translation>Satırlar ve sütunlar hâlinde renkli kareler. Ok tuşları kareden kareye, Home ve End satırın başına ve sonuna, Page Up ve Page Down sütunda yukarı ve aşağı, Ctrl+Home ve Ctrl+End ilk ve son kareye gider.</translation>
     </message>
     <message>
-        <source>Der Zoom-Faktor muss eine Zahl von %1 bis %2 sein, nicht &quot;%3&quot;.</source>
-        <extracomment>%1 and %2: the smallest and the largest factor, %3: what was given.</extracomment>
-        <translation>Yakınlaştırma faktörü %1 ile %2 arasında bir sayı olmalı, &quot;%3&quot; değil.</translation>
-    </message>
-    <message>
-        <source>--zoom und --vollbild gehen nicht zusammen: --vollbild wählt den Faktor selbst.</source>
-        <translation>--zoom ve --vollbild birlikte kullanılamaz: --vollbild faktörü kendisi seçer.</translation>
-    </message>
-    <message>
-        <source>Mit diesem Zoom-Faktor ist das Fenster größer als der Bildschirm; --vollbild wählt den größten Faktor, der passt.</source>
-        <translation>Bu yakınlaştırma faktörüyle pencere ekrandan büyük; --vollbild sığan en büyük faktörü seçer.</translation>
+        <source>Ändere zuerst deine Antwort, dann prüfe ich sie wieder.</source>
+        <translation>Önce yanıtını değiştir, sonra onu yeniden denetlerim.</translation>
     </message>
 </context>
 <context>
@@ -305,30 +279,11 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Spricht die Sprache CODE (%1). Ohne die Option spricht das Spiel die Sprache des Systems, sonst Deutsch.</source>
-        <extracomment>The option --sprache. %1: the codes to choose from, &quot;de, en, tr, uk&quot;.</extracomment>
-        <translation>KOD dilini konuşur (%1). Bu seçenek olmadan oyun sistemin dilini, o olmazsa Almancayı konuşur.</translation>
-    </message>
-    <message>
-        <source>CODE</source>
-        <translation>KOD</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>One language in the list of languages. %1: its code, %2: its name in itself.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>%1: %2
 Alle Optionen zeigt „%1 --help“.</source>
         <extracomment>A wrong command line. %1: the program&apos;s name, %2: what is wrong.</extracomment>
         <translation>%1: %2
 Bütün seçenekleri &quot;%1 --help&quot; gösterir.</translation>
-    </message>
-    <message>
-        <source>Die Sprache „%1“ gibt es nicht. Zur Wahl stehen: %2.</source>
-        <extracomment>An unknown language code. %1: the code given, %2: the list of languages.</extracomment>
-        <translation>&quot;%1&quot; diye bir dil yok. Seçilebilecek diller: %2.</translation>
     </message>
     <message>
         <source>Mosaika II – ein Lernspiel für die ersten Stunden der Bruchrechnung.</source>
@@ -352,6 +307,51 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
         <extracomment>%1: the version number.</extracomment>
         <translation>Mosaika II, sürüm %1
 GNU Genel Kamu Lisansı, sürüm 3 ya da sonrası (GPL-3.0-or-later) altında özgür yazılım.</translation>
+    </message>
+    <message>
+        <source>Datei: %1=%2.</source>
+        <extracomment>How a key is written in a settings file. %1: the key, %2: its value.</extracomment>
+        <translation>Dosya: %1=%2.</translation>
+    </message>
+    <message>
+        <source>Datei: %1=%2, Vorgabe %3.</source>
+        <extracomment>How a key is written in a settings file. %1: the key, %2: its value, %3: its default.</extracomment>
+        <translation>Dosya: %1=%2, varsayılan %3.</translation>
+    </message>
+    <message>
+        <source>Einstellungsdateien: /etc/xdg/mosaika/mosaika.conf für alle Anmeldungen (von der IT eingerichtet) und ~/.config/mosaika/mosaika.conf für die eigene, im INI-Format, mit den Schlüsseln, die oben nach „Datei:“ stehen. Die eigene Datei geht der des Systems vor, eine Option beiden. Nur in der Datei des Systems gilt:</source>
+        <extracomment>After the options in --help. „Datei:“ as in the options&apos; texts above it.</extracomment>
+        <translation>Ayar dosyaları: Bütün oturumlar için /etc/xdg/mosaika/mosaika.conf (bilgi işlem tarafından kurulur) ve her kullanıcının kendisi için ~/.config/mosaika/mosaika.conf; INI biçiminde, yukarıda &quot;Dosya:&quot; sonrasında yazan anahtarlarla. Kullanıcı dosyası sistem dosyasından, bir seçenek ise ikisinden de önce gelir. Yalnızca sistem dosyasında geçerli olan:</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“.</source>
+        <translation>Bilinmeyen seçenek &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Optionen: %1.</source>
+        <translation>Bilinmeyen seçenekler: %1.</translation>
+    </message>
+    <message>
+        <source>Die Plattform wählt die Umgebungsvariable QT_QPA_PLATFORM, zum Beispiel: QT_QPA_PLATFORM=offscreen %1</source>
+        <extracomment>%1: the program&apos;s name.</extracomment>
+        <translation>Platformu QT_QPA_PLATFORM ortam değişkeni seçer, örneğin: QT_QPA_PLATFORM=offscreen %1</translation>
+    </message>
+    <message>
+        <source>Nach „--%1“ fehlt ein Wert.</source>
+        <translation>&quot;--%1&quot; sonrasında bir değer eksik.</translation>
+    </message>
+    <message>
+        <source>--%1 „%2“ geht nicht, erlaubt ist %3.</source>
+        <extracomment>%1: the option, %2: the value given, %3: what is allowed.</extracomment>
+        <translation>--%1 &quot;%2&quot; geçersiz, değer %3 olmalı.</translation>
+    </message>
+    <message>
+        <source>--zoom und --vollbild gehen nicht zusammen: --vollbild wählt den Faktor selbst.</source>
+        <translation>--zoom ve --vollbild birlikte kullanılamaz: --vollbild faktörü kendisi seçer.</translation>
+    </message>
+    <message>
+        <source>Zeigt jede Einstellung, die gilt, und woher sie kommt, und endet.</source>
+        <translation>Geçerli her ayarı ve nereden geldiğini gösterir ve kapanır.</translation>
     </message>
 </context>
 <context>
@@ -693,6 +693,35 @@ Mosaika ekibiniz
     </message>
 </context>
 <context>
+    <name>NumberPad</name>
+    <message>
+        <source>Löschen</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Zähler
+↕
+Nenner</source>
+        <extracomment>The key that moves between the two entries: three short lines in a small key.</extracomment>
+        <translation>Pay
+↕
+Payda</translation>
+    </message>
+    <message>
+        <source>Zähler/Nenner</source>
+        <extracomment>The same key, as a screen reader names it.</extracomment>
+        <translation>Pay/Payda</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Ziffernblock</source>
+        <translation>Sayı tuş takımı</translation>
+    </message>
+</context>
+<context>
     <name>Penalty</name>
     <message>
         <source>Das ist leider falsch!  Bitte korrigiere deine Eingabe!  Gesucht ist der Anteil der %1en an allen farbigen Quadraten!</source>
@@ -746,16 +775,6 @@ Mosaika ekibiniz
     <message>
         <source>Die Seite „%1“ kann nicht geschrieben werden.</source>
         <translation>&quot;%1&quot; sayfası yazılamıyor.</translation>
-    </message>
-    <message>
-        <source>
-Die Auswertung steht als Seite in „%1“.</source>
-        <translation>
-Değerlendirme &quot;%1&quot; içinde bir sayfa olarak duruyor.</translation>
-    </message>
-    <message>
-        <source>Zeichnet jede beantwortete Frage in einer eigenen Datei dieses Spiels im Ordner auf (ohne diese Option wird nichts gespeichert).</source>
-        <translation>Yanıtlanan her soruyu klasörde bu oyuna ait bir dosyaya kaydeder (bu seçenek olmadan hiçbir şey saklanmaz).</translation>
     </message>
     <message>
         <source>Ordner</source>
@@ -812,6 +831,14 @@ Değerlendirme &quot;%1&quot; içinde bir sayfa olarak duruyor.</translation>
     <message>
         <source> Das Spiel geht ohne Aufzeichnung weiter.</source>
         <translation> Oyun kayıt olmadan sürüyor.</translation>
+    </message>
+    <message>
+        <source>Die Auswertung steht als Seite in „%1“.</source>
+        <translation>Değerlendirme &quot;%1&quot; dosyasına sayfa olarak yazıldı.</translation>
+    </message>
+    <message>
+        <source>Es wird nichts aufgezeichnet.</source>
+        <translation>Hiçbir şey kaydedilmiyor.</translation>
     </message>
 </context>
 <context>
@@ -971,6 +998,219 @@ Değerlendirme &quot;%1&quot; içinde bir sayfa olarak duruyor.</translation>
         <source>Erstellt am %1</source>
         <translation>Oluşturulma: %1</translation>
     </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A time: %1 hours and %2 minutes.</extracomment>
+        <translation>%1 sa %2 dk</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A time: %1 minutes and %2 seconds.</extracomment>
+        <translation>%1 dk %2 sn</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Die Datei lässt sich nicht lesen; ihre Einstellungen gelten nicht.</source>
+        <translation>Dosya okunamıyor; içindeki ayarlar geçerli değil.</translation>
+    </message>
+    <message>
+        <source>Den Schlüssel „%1“ gibt es nicht; erlaubt sind %2.</source>
+        <translation>&quot;%1&quot; diye bir anahtar yok; izin verilen anahtarlar: %2.</translation>
+    </message>
+    <message>
+        <source>%1 gilt nur in der Datei des Systems, nicht hier.</source>
+        <translation>%1 yalnızca sistem dosyasında geçerlidir, burada değil.</translation>
+    </message>
+    <message>
+        <source>%1=%2 geht nicht, erlaubt ist %3; %4</source>
+        <translation>%1=%2 geçersiz, değer %3 olmalı; %4</translation>
+    </message>
+    <message>
+        <source>es bleibt bei %1=%2.</source>
+        <translation>%1=%2 olarak kalıyor.</translation>
+    </message>
+    <message>
+        <source>es gilt die Vorgabe.</source>
+        <translation>varsayılan değer geçerli.</translation>
+    </message>
+    <message>
+        <source>es gilt die Vorgabe %1=%2.</source>
+        <translation>varsayılan %1=%2 geçerli.</translation>
+    </message>
+    <message>
+        <source>%1 bleibt bei %1=%2, so wie %3 es festlegt.</source>
+        <translation>%3 bunu sabitlediği için %1, %1=%2 olarak kalıyor.</translation>
+    </message>
+    <message>
+        <source>%1 gilt nicht zusammen mit %2=%3, so wie %4 es festlegt.</source>
+        <translation>%4 bunu sabitlediği için %1, %2=%3 ile birlikte geçerli değil.</translation>
+    </message>
+    <message>
+        <source>Zoom und Vollbild gehen nicht zusammen: Vollbild wählt den Faktor selbst, der Zoom gilt nicht.</source>
+        <translation>Zoom ve Vollbild birlikte kullanılamaz: Vollbild faktörü kendisi seçer, Zoom geçerli olmaz.</translation>
+    </message>
+    <message>
+        <source>Gesperrt nennt „%1“, einen Schlüssel, den es nicht gibt; erlaubt sind %2.</source>
+        <translation>Gesperrt, var olmayan bir anahtar olan &quot;%1&quot; anahtarını içeriyor; izin verilen anahtarlar: %2.</translation>
+    </message>
+    <message>
+        <source>%1: keine</source>
+        <extracomment>%1: which file, &quot;Datei des Systems&quot; or &quot;Eigene Datei&quot;.</extracomment>
+        <translation>%1: yok</translation>
+    </message>
+    <message>
+        <source>%1: %2 (nicht vorhanden)</source>
+        <extracomment>%1: which file, %2: where it would be.</extracomment>
+        <translation>%1: %2 (yok)</translation>
+    </message>
+    <message>
+        <source>Datei des Systems</source>
+        <translation>Sistem dosyası</translation>
+    </message>
+    <message>
+        <source>Eigene Datei</source>
+        <translation>Kullanıcı dosyası</translation>
+    </message>
+    <message>
+        <source>Vorgabe</source>
+        <translation>varsayılan</translation>
+    </message>
+    <message>
+        <source>aus %1</source>
+        <translation>kaynak: %1</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>%1 seçeneği</translation>
+    </message>
+    <message>
+        <source>, dort festgelegt</source>
+        <translation>, orada sabitlenmiş</translation>
+    </message>
+    <message>
+        <source>, festgelegt in %1</source>
+        <translation>, sabitlendiği yer: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>One language in the list of languages. %1: its code, %2: its name in itself.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>„ja“ oder „nein“</source>
+        <translation>&quot;ja&quot; ya da &quot;nein&quot;</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl von 1 bis 6</source>
+        <translation>1 ile 6 arasında bir tam sayı</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <extracomment>The value of --zoom, as the help names it.</extracomment>
+        <translation>faktör</translation>
+    </message>
+    <message>
+        <source>eine Zahl von %1 bis %2, zum Beispiel 2 oder 1,5</source>
+        <extracomment>%1 and %2: the smallest and the largest factor.</extracomment>
+        <translation>%1 ile %2 arasında bir sayı, örneğin 2 ya da 1,5</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <extracomment>The value of --ruhezeit, as the help names it.</extracomment>
+        <translation>saniye</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl von %1 bis %2 oder „aus“</source>
+        <extracomment>%1 and %2: the shortest and the longest time in seconds; „aus“ is written as it stands.</extracomment>
+        <translation>%1 ile %2 arasında bir tam sayı ya da &quot;aus&quot;</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <extracomment>The value of --sprache, as the help names it.</extracomment>
+        <translation>KOD</translation>
+    </message>
+    <message>
+        <source>einer der Codes %1</source>
+        <extracomment>%1: the languages, &quot;de (Deutsch), en (English), ...&quot;.</extracomment>
+        <translation>%1 kodlarından biri</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <extracomment>The value of --protokoll, as the help names it.</extracomment>
+        <translation>klasör</translation>
+    </message>
+    <message>
+        <source>der Name eines Ordners</source>
+        <translation>bir klasörün adı</translation>
+    </message>
+    <message>
+        <source>Namen von Schlüsseln, durch Kommas getrennt</source>
+        <translation>virgülle ayrılmış anahtar adları</translation>
+    </message>
+    <message>
+        <source>Beginnt auf Niveau N (1 bis 6), mit den Punkten, bei denen es beginnt. Ein Kind, das gestern Niveau 4 erreicht hat, fängt dort wieder an.</source>
+        <translation>Oyun N seviyesinde (1 ile 6 arası), o seviyenin başladığı puanla başlar. Dün 4. seviyeye ulaşan bir çocuk oradan yeniden başlar.</translation>
+    </message>
+    <message>
+        <source>Muster auf den Farben, für farbenblinde Kinder. Die Taste %1 schaltet sie jederzeit ein und aus.</source>
+        <extracomment>%1: the key that switches the patterns, &quot;F9&quot;.</extracomment>
+        <translation>Renk körü çocuklar için renklerin üzerinde desenler. %1 tuşu onları her an açar ve kapatır.</translation>
+    </message>
+    <message>
+        <source>Vergrößert das ganze Fenster um den Faktor (%1 bis %2), zum Beispiel 2 oder 1,5 für den Beamer.</source>
+        <extracomment>%1 and %2: the smallest and the largest factor.</extracomment>
+        <translation>Bütün pencereyi faktör kadar büyütür (%1 ile %2 arası), örneğin projeksiyon için 2 ya da 1,5.</translation>
+    </message>
+    <message>
+        <source>Füllt den ganzen Bildschirm, so groß es in gleichen Verhältnissen geht.</source>
+        <translation>Oranları koruyarak bütün ekranı olabildiğince doldurur.</translation>
+    </message>
+    <message>
+        <source>Das Spielfeld wird für Screenreader zu einer Tabelle, die man mit Tab erreicht und mit den Pfeiltasten Quadrat für Quadrat abgeht, auch wenn kein Screenreader erkannt wird.</source>
+        <translation>Oyun alanını ekran okuyucular için bir tabloya dönüştürür; tabloya Tab ile ulaşılır ve ok tuşlarıyla kare kare gezilir. Bu, hiçbir ekran okuyucu algılanmasa da olur.</translation>
+    </message>
+    <message>
+        <source>Zeigt neben dem Spiel einen Ziffernblock zum Tippen mit dem Finger, auch ohne Touchscreen. Mit Touchscreen erscheint er von selbst.</source>
+        <translation>Dokunmatik ekran olmasa da oyunun yanında parmakla dokunmak için bir sayı tuş takımı gösterir. Dokunmatik ekranda tuş takımı kendiliğinden görünür.</translation>
+    </message>
+    <message>
+        <source>Blendet den Mauszeiger über dem Fenster aus, etwa an der interaktiven Tafel.</source>
+        <translation>Pencerenin üzerinde fare imlecini gizler, örneğin etkileşimli tahtada.</translation>
+    </message>
+    <message>
+        <source>So viele Sekunden ohne Prüfen (%1 bis %2), dann antwortet das Spiel selbst, zeigt die Lösung und setzt die Punkte auf 0, oder es startet selbst ein Spielfeld. „aus“: Das Spiel wartet, so lange es dauert.</source>
+        <extracomment>%1 and %2: the shortest and the longest time in seconds; „aus“ is written as it stands.</extracomment>
+        <translation>Bu kadar saniye denetleme olmazsa (%1 ile %2 arası) oyun kendisi yanıt verir, çözümü gösterir ve puanı 0 yapar ya da kendiliğinden bir oyun alanı başlatır. &quot;aus&quot;: Oyun ne kadar sürerse sürsün bekler.</translation>
+    </message>
+    <message>
+        <source>Tippen in Zähler oder Nenner zählt als Tätigkeit und beginnt die Ruhezeit von vorn; sonst zählt nur das Prüfen.</source>
+        <translation>Paya ya da paydaya yazmak da etkinlik sayılır ve bekleme süresini (Ruhezeit) yeniden başlatır; aksi hâlde yalnızca denetlemek sayılır.</translation>
+    </message>
+    <message>
+        <source>Sperre für den Unterricht: Das Fenster füllt den Bildschirm, „Programm-Ende“ fehlt, und es lässt sich nicht schließen. Nur die Lehrkraft beendet das Spiel mit %1.</source>
+        <extracomment>%1: the teacher&apos;s keys as a keyboard labels them.</extracomment>
+        <translation>Ders için kilit: Pencere ekranı doldurur, &quot;Oyunu kapat&quot; yoktur ve pencere kapatılamaz. Oyunu yalnızca öğretmen %1 ile bitirebilir.</translation>
+    </message>
+    <message>
+        <source>Spricht die Sprache CODE (%1). Ohne diese Einstellung spricht das Spiel die Sprache des Systems, wenn es sie spricht, sonst Deutsch.</source>
+        <extracomment>%1: the codes to choose from, &quot;de, en, tr, uk&quot;.</extracomment>
+        <translation>KOD dilini konuşur (%1). Bu ayar olmadan oyun, biliyorsa sistemin dilini, bilmiyorsa Almancayı konuşur.</translation>
+    </message>
+    <message>
+        <source>Zeichnet jede beantwortete Frage in einer eigenen Datei dieses Spiels im Ordner auf (ohne diese Einstellung wird nichts gespeichert).</source>
+        <translation>Yanıtlanan her soruyu klasöre, her oyun için ayrı bir dosyaya kaydeder (bu ayar olmadan hiçbir şey kaydedilmez).</translation>
+    </message>
+    <message>
+        <source>Nur in der Datei des Systems: Diese Schlüssel ändern weder die eigene Datei noch eine Option, zum Beispiel Gesperrt=Kiosk,Protokoll.</source>
+        <translation>Yalnızca sistem dosyasında: Bu anahtarları ne kullanıcı dosyası ne de bir seçenek değiştirebilir, örneğin Gesperrt=Kiosk,Protokoll.</translation>
+    </message>
+    <message>
+        <source>Strg+Alt+Umschalt+E</source>
+        <extracomment>The teacher&apos;s keys as a keyboard in this language labels them.</extracomment>
+        <translation>Ctrl+Alt+Shift+E</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -1059,6 +1299,14 @@ Değerlendirme &quot;%1&quot; içinde bir sayfa olarak duruyor.</translation>
     <message>
         <source>Oh! Damit rutschst du leider im Niveau zurück...</source>
         <translation>Eyvah! Maalesef bir seviye geriye düştün...</translation>
+    </message>
+</context>
+<context>
+    <name>Zoom</name>
+    <message>
+        <source>Mit dem Zoom-Faktor %1 wäre das Fenster größer als der Bildschirm; es erscheint mit dem Faktor %2, dem größten, der passt.</source>
+        <extracomment>%1: the factor asked for, %2: the one used.</extracomment>
+        <translation>%1 yakınlaştırma faktörüyle pencere ekrandan büyük olurdu; sığan en büyük faktör olan %2 ile açılıyor.</translation>
     </message>
 </context>
 </TS>

@@ -88,14 +88,6 @@
         <translation>Він має колір, про який запитують.</translation>
     </message>
     <message>
-        <source>Lösung</source>
-        <translation>Перевір</translation>
-    </message>
-    <message>
-        <source>prüfen</source>
-        <translation>відповідь</translation>
-    </message>
-    <message>
         <source>Ergebnis</source>
         <translation>Результат</translation>
     </message>
@@ -122,10 +114,6 @@
     <message>
         <source>Punkte</source>
         <translation>Бали</translation>
-    </message>
-    <message>
-        <source>Richtige Antworten bringen Punkte, falsche kosten ein Fünftel.</source>
-        <translation>Правильні відповіді приносять бали, неправильні забирають п’яту частину.</translation>
     </message>
     <message>
         <source>Das Niveau, das dein Punktestand erreicht hat.</source>
@@ -204,39 +192,25 @@
         <extracomment>The sum row read out. %1: &quot;gelb 1/3 + hellgrün 2/3&quot;.</extracomment>
         <translation>Сума: %1</translation>
     </message>
-</context>
-<context>
-    <name>AidOptions</name>
     <message>
-        <source>Muster auf den Farben, für farbenblinde Kinder. Die Taste %1 schaltet sie jederzeit ein und aus.</source>
-        <extracomment>%1: the key that switches the patterns, &quot;F9&quot;.</extracomment>
-        <translation>Візерунки на кольорах для дітей, які не розрізняють кольорів. Клавіша %1 будь-коли вмикає і вимикає їх.</translation>
+        <source>Richtige Antworten bringen Punkte. Nach einer falschen bleiben vier Fünftel der Punkte, abgerundet.</source>
+        <translation>Правильні відповіді приносять бали. Після неправильної залишається чотири п’ятих балів, округлених донизу.</translation>
     </message>
     <message>
-        <source>Vergrößert das ganze Fenster um den Faktor (%1 bis %2), zum Beispiel 2 oder 1,5 für den Beamer.</source>
-        <extracomment>%1 and %2: the smallest and the largest factor.</extracomment>
-        <translation>Збільшує все вікно в задану кількість разів (від %1 до %2), наприклад 2 або 1,5 для проєктора.</translation>
+        <source>Zeile %1</source>
+        <translation>Рядок %1</translation>
     </message>
     <message>
-        <source>Faktor</source>
-        <translation>множник</translation>
+        <source>Spalte %1</source>
+        <translation>Стовпець %1</translation>
     </message>
     <message>
-        <source>Füllt den ganzen Bildschirm, so groß es in gleichen Verhältnissen geht.</source>
-        <translation>Заповнює весь екран, наскільки дозволяють незмінні пропорції.</translation>
+        <source>Die farbigen Quadrate in Zeilen und Spalten. Die Pfeiltasten gehen von Quadrat zu Quadrat, Pos1 und Ende an den Anfang und das Ende der Zeile, Bild auf und Bild ab nach oben und unten in der Spalte, Strg+Pos1 und Strg+Ende zum ersten und letzten Quadrat.</source>
+        <translation>Кольорові квадрати в рядках і стовпцях. Клавіші зі стрілками переходять від квадрата до квадрата, Home і End — на початок і в кінець рядка, Page Up і Page Down — угору й униз стовпцем, Ctrl+Home і Ctrl+End — до першого й останнього квадрата.</translation>
     </message>
     <message>
-        <source>Der Zoom-Faktor muss eine Zahl von %1 bis %2 sein, nicht &quot;%3&quot;.</source>
-        <extracomment>%1 and %2: the smallest and the largest factor, %3: what was given.</extracomment>
-        <translation>Множник масштабу має бути числом від %1 до %2, а не «%3».</translation>
-    </message>
-    <message>
-        <source>--zoom und --vollbild gehen nicht zusammen: --vollbild wählt den Faktor selbst.</source>
-        <translation>--zoom і --vollbild разом не працюють: --vollbild сам вибирає множник.</translation>
-    </message>
-    <message>
-        <source>Mit diesem Zoom-Faktor ist das Fenster größer als der Bildschirm; --vollbild wählt den größten Faktor, der passt.</source>
-        <translation>З цим множником вікно більше за екран; --vollbild вибирає найбільший множник, що вміщається.</translation>
+        <source>Ändere zuerst deine Antwort, dann prüfe ich sie wieder.</source>
+        <translation>Спочатку зміни відповідь, а тоді я перевірю її ще раз.</translation>
     </message>
 </context>
 <context>
@@ -305,30 +279,11 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Spricht die Sprache CODE (%1). Ohne die Option spricht das Spiel die Sprache des Systems, sonst Deutsch.</source>
-        <extracomment>The option --sprache. %1: the codes to choose from, &quot;de, en, tr, uk&quot;.</extracomment>
-        <translation>Говорить мовою КОД (%1). Без цього параметра гра говорить мовою системи, а якщо не може — німецькою.</translation>
-    </message>
-    <message>
-        <source>CODE</source>
-        <translation>КОД</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>One language in the list of languages. %1: its code, %2: its name in itself.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>%1: %2
 Alle Optionen zeigt „%1 --help“.</source>
         <extracomment>A wrong command line. %1: the program&apos;s name, %2: what is wrong.</extracomment>
         <translation>%1: %2
 Усі параметри показує «%1 --help».</translation>
-    </message>
-    <message>
-        <source>Die Sprache „%1“ gibt es nicht. Zur Wahl stehen: %2.</source>
-        <extracomment>An unknown language code. %1: the code given, %2: the list of languages.</extracomment>
-        <translation>Мови «%1» немає. Можна вибрати: %2.</translation>
     </message>
     <message>
         <source>Mosaika II – ein Lernspiel für die ersten Stunden der Bruchrechnung.</source>
@@ -352,6 +307,51 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
         <extracomment>%1: the version number.</extracomment>
         <translation>Mosaika II, версія %1
 Вільне програмне забезпечення за ліцензією GNU General Public License версії 3 або новішої (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Datei: %1=%2.</source>
+        <extracomment>How a key is written in a settings file. %1: the key, %2: its value.</extracomment>
+        <translation>Файл: %1=%2.</translation>
+    </message>
+    <message>
+        <source>Datei: %1=%2, Vorgabe %3.</source>
+        <extracomment>How a key is written in a settings file. %1: the key, %2: its value, %3: its default.</extracomment>
+        <translation>Файл: %1=%2, типово %3.</translation>
+    </message>
+    <message>
+        <source>Einstellungsdateien: /etc/xdg/mosaika/mosaika.conf für alle Anmeldungen (von der IT eingerichtet) und ~/.config/mosaika/mosaika.conf für die eigene, im INI-Format, mit den Schlüsseln, die oben nach „Datei:“ stehen. Die eigene Datei geht der des Systems vor, eine Option beiden. Nur in der Datei des Systems gilt:</source>
+        <extracomment>After the options in --help. „Datei:“ as in the options&apos; texts above it.</extracomment>
+        <translation>Файли налаштувань: /etc/xdg/mosaika/mosaika.conf для всіх облікових записів (його налаштовує ІТ-служба) і ~/.config/mosaika/mosaika.conf — власний файл кожного користувача, у форматі INI, з ключами, наведеними вище після «Файл:». Власний файл має перевагу над системним, а параметр — над обома. Лише в системному файлі діє:</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“.</source>
+        <translation>Невідомий параметр «%1».</translation>
+    </message>
+    <message>
+        <source>Unbekannte Optionen: %1.</source>
+        <translation>Невідомі параметри: %1.</translation>
+    </message>
+    <message>
+        <source>Die Plattform wählt die Umgebungsvariable QT_QPA_PLATFORM, zum Beispiel: QT_QPA_PLATFORM=offscreen %1</source>
+        <extracomment>%1: the program&apos;s name.</extracomment>
+        <translation>Платформу вибирає змінна середовища QT_QPA_PLATFORM, наприклад: QT_QPA_PLATFORM=offscreen %1</translation>
+    </message>
+    <message>
+        <source>Nach „--%1“ fehlt ein Wert.</source>
+        <translation>Після «--%1» бракує значення.</translation>
+    </message>
+    <message>
+        <source>--%1 „%2“ geht nicht, erlaubt ist %3.</source>
+        <extracomment>%1: the option, %2: the value given, %3: what is allowed.</extracomment>
+        <translation>--%1 «%2» не підходить, дозволено: %3.</translation>
+    </message>
+    <message>
+        <source>--zoom und --vollbild gehen nicht zusammen: --vollbild wählt den Faktor selbst.</source>
+        <translation>--zoom і --vollbild разом не працюють: --vollbild сам вибирає множник.</translation>
+    </message>
+    <message>
+        <source>Zeigt jede Einstellung, die gilt, und woher sie kommt, und endet.</source>
+        <translation>Показує всі чинні налаштування і звідки вони взялися, і завершує роботу.</translation>
     </message>
 </context>
 <context>
@@ -696,6 +696,35 @@ Euer Mosaika-Team
     </message>
 </context>
 <context>
+    <name>NumberPad</name>
+    <message>
+        <source>Löschen</source>
+        <translation>Стерти</translation>
+    </message>
+    <message>
+        <source>Zähler
+↕
+Nenner</source>
+        <extracomment>The key that moves between the two entries: three short lines in a small key.</extracomment>
+        <translation>Чис.
+↕
+Знам.</translation>
+    </message>
+    <message>
+        <source>Zähler/Nenner</source>
+        <extracomment>The same key, as a screen reader names it.</extracomment>
+        <translation>Чисельник/знаменник</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Ziffernblock</source>
+        <translation>Цифрова клавіатура</translation>
+    </message>
+</context>
+<context>
     <name>Penalty</name>
     <message>
         <source>Das ist leider falsch!  Bitte korrigiere deine Eingabe!  Gesucht ist der Anteil der %1en an allen farbigen Quadraten!</source>
@@ -749,16 +778,6 @@ Euer Mosaika-Team
     <message>
         <source>Die Seite „%1“ kann nicht geschrieben werden.</source>
         <translation>Сторінку «%1» не вдається записати.</translation>
-    </message>
-    <message>
-        <source>
-Die Auswertung steht als Seite in „%1“.</source>
-        <translation>
-Підсумок записано як сторінку в «%1».</translation>
-    </message>
-    <message>
-        <source>Zeichnet jede beantwortete Frage in einer eigenen Datei dieses Spiels im Ordner auf (ohne diese Option wird nichts gespeichert).</source>
-        <translation>Записує кожне відповідене запитання в окремий файл цієї гри в теці (без цього параметра нічого не зберігається).</translation>
     </message>
     <message>
         <source>Ordner</source>
@@ -815,6 +834,14 @@ Die Auswertung steht als Seite in „%1“.</source>
     <message>
         <source> Das Spiel geht ohne Aufzeichnung weiter.</source>
         <translation> Гра триває без запису.</translation>
+    </message>
+    <message>
+        <source>Die Auswertung steht als Seite in „%1“.</source>
+        <translation>Підсумок записано як сторінку в «%1».</translation>
+    </message>
+    <message>
+        <source>Es wird nichts aufgezeichnet.</source>
+        <translation>Нічого не записується.</translation>
     </message>
 </context>
 <context>
@@ -974,6 +1001,219 @@ Die Auswertung steht als Seite in „%1“.</source>
         <source>Erstellt am %1</source>
         <translation>Створено %1</translation>
     </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A time: %1 hours and %2 minutes.</extracomment>
+        <translation>%1 год %2 хв</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A time: %1 minutes and %2 seconds.</extracomment>
+        <translation>%1 хв %2 с</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Die Datei lässt sich nicht lesen; ihre Einstellungen gelten nicht.</source>
+        <translation>Файл не вдається прочитати; його налаштування не діють.</translation>
+    </message>
+    <message>
+        <source>Den Schlüssel „%1“ gibt es nicht; erlaubt sind %2.</source>
+        <translation>Ключа «%1» немає; дозволені ключі: %2.</translation>
+    </message>
+    <message>
+        <source>%1 gilt nur in der Datei des Systems, nicht hier.</source>
+        <translation>%1 діє лише в системному файлі, не тут.</translation>
+    </message>
+    <message>
+        <source>%1=%2 geht nicht, erlaubt ist %3; %4</source>
+        <translation>%1=%2 не підходить, дозволено: %3; %4</translation>
+    </message>
+    <message>
+        <source>es bleibt bei %1=%2.</source>
+        <translation>лишається %1=%2.</translation>
+    </message>
+    <message>
+        <source>es gilt die Vorgabe.</source>
+        <translation>діє типове значення.</translation>
+    </message>
+    <message>
+        <source>es gilt die Vorgabe %1=%2.</source>
+        <translation>діє типове значення %1=%2.</translation>
+    </message>
+    <message>
+        <source>%1 bleibt bei %1=%2, so wie %3 es festlegt.</source>
+        <translation>%1 лишається %1=%2, як визначає %3.</translation>
+    </message>
+    <message>
+        <source>%1 gilt nicht zusammen mit %2=%3, so wie %4 es festlegt.</source>
+        <translation>%1 не діє разом із %2=%3, як визначає %4.</translation>
+    </message>
+    <message>
+        <source>Zoom und Vollbild gehen nicht zusammen: Vollbild wählt den Faktor selbst, der Zoom gilt nicht.</source>
+        <translation>Zoom і Vollbild разом не працюють: Vollbild сам вибирає множник, тож Zoom не діє.</translation>
+    </message>
+    <message>
+        <source>Gesperrt nennt „%1“, einen Schlüssel, den es nicht gibt; erlaubt sind %2.</source>
+        <translation>Gesperrt називає «%1», а такого ключа немає; дозволені ключі: %2.</translation>
+    </message>
+    <message>
+        <source>%1: keine</source>
+        <extracomment>%1: which file, &quot;Datei des Systems&quot; or &quot;Eigene Datei&quot;.</extracomment>
+        <translation>%1: немає</translation>
+    </message>
+    <message>
+        <source>%1: %2 (nicht vorhanden)</source>
+        <extracomment>%1: which file, %2: where it would be.</extracomment>
+        <translation>%1: %2 (не існує)</translation>
+    </message>
+    <message>
+        <source>Datei des Systems</source>
+        <translation>Системний файл</translation>
+    </message>
+    <message>
+        <source>Eigene Datei</source>
+        <translation>Власний файл</translation>
+    </message>
+    <message>
+        <source>Vorgabe</source>
+        <translation>типове значення</translation>
+    </message>
+    <message>
+        <source>aus %1</source>
+        <translation>з %1</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>параметр %1</translation>
+    </message>
+    <message>
+        <source>, dort festgelegt</source>
+        <translation>, закріплено там</translation>
+    </message>
+    <message>
+        <source>, festgelegt in %1</source>
+        <translation>, закріплено в %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>One language in the list of languages. %1: its code, %2: its name in itself.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>„ja“ oder „nein“</source>
+        <translation>«ja» або «nein»</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl von 1 bis 6</source>
+        <translation>ціле число від 1 до 6</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <extracomment>The value of --zoom, as the help names it.</extracomment>
+        <translation>множник</translation>
+    </message>
+    <message>
+        <source>eine Zahl von %1 bis %2, zum Beispiel 2 oder 1,5</source>
+        <extracomment>%1 and %2: the smallest and the largest factor.</extracomment>
+        <translation>число від %1 до %2, наприклад 2 або 1,5</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <extracomment>The value of --ruhezeit, as the help names it.</extracomment>
+        <translation>секунди</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl von %1 bis %2 oder „aus“</source>
+        <extracomment>%1 and %2: the shortest and the longest time in seconds; „aus“ is written as it stands.</extracomment>
+        <translation>ціле число від %1 до %2 або «aus»</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <extracomment>The value of --sprache, as the help names it.</extracomment>
+        <translation>КОД</translation>
+    </message>
+    <message>
+        <source>einer der Codes %1</source>
+        <extracomment>%1: the languages, &quot;de (Deutsch), en (English), ...&quot;.</extracomment>
+        <translation>один із кодів %1</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <extracomment>The value of --protokoll, as the help names it.</extracomment>
+        <translation>тека</translation>
+    </message>
+    <message>
+        <source>der Name eines Ordners</source>
+        <translation>назва теки</translation>
+    </message>
+    <message>
+        <source>Namen von Schlüsseln, durch Kommas getrennt</source>
+        <translation>назви ключів через кому</translation>
+    </message>
+    <message>
+        <source>Beginnt auf Niveau N (1 bis 6), mit den Punkten, bei denen es beginnt. Ein Kind, das gestern Niveau 4 erreicht hat, fängt dort wieder an.</source>
+        <translation>Починає з рівня N (від 1 до 6) з тією кількістю балів, з якої цей рівень починається. Дитина, яка вчора дійшла до рівня 4, знову починає звідти.</translation>
+    </message>
+    <message>
+        <source>Muster auf den Farben, für farbenblinde Kinder. Die Taste %1 schaltet sie jederzeit ein und aus.</source>
+        <extracomment>%1: the key that switches the patterns, &quot;F9&quot;.</extracomment>
+        <translation>Візерунки на кольорах для дітей, які не розрізняють кольорів. Клавіша %1 будь-коли вмикає і вимикає їх.</translation>
+    </message>
+    <message>
+        <source>Vergrößert das ganze Fenster um den Faktor (%1 bis %2), zum Beispiel 2 oder 1,5 für den Beamer.</source>
+        <extracomment>%1 and %2: the smallest and the largest factor.</extracomment>
+        <translation>Збільшує все вікно в задану кількість разів (від %1 до %2), наприклад 2 або 1,5 для проєктора.</translation>
+    </message>
+    <message>
+        <source>Füllt den ganzen Bildschirm, so groß es in gleichen Verhältnissen geht.</source>
+        <translation>Заповнює весь екран, наскільки дозволяють незмінні пропорції.</translation>
+    </message>
+    <message>
+        <source>Das Spielfeld wird für Screenreader zu einer Tabelle, die man mit Tab erreicht und mit den Pfeiltasten Quadrat für Quadrat abgeht, auch wenn kein Screenreader erkannt wird.</source>
+        <translation>Ігрове поле стає для програм зчитування з екрана таблицею, до якої переходять клавішею Tab і яку обходять клавішами зі стрілками квадрат за квадратом, навіть якщо програму зчитування з екрана не виявлено.</translation>
+    </message>
+    <message>
+        <source>Zeigt neben dem Spiel einen Ziffernblock zum Tippen mit dem Finger, auch ohne Touchscreen. Mit Touchscreen erscheint er von selbst.</source>
+        <translation>Показує поруч із грою цифрову клавіатуру, щоб натискати пальцем, навіть без сенсорного екрана. Якщо сенсорний екран є, вона з’являється сама.</translation>
+    </message>
+    <message>
+        <source>Blendet den Mauszeiger über dem Fenster aus, etwa an der interaktiven Tafel.</source>
+        <translation>Ховає вказівник миші над вікном, наприклад біля інтерактивної дошки.</translation>
+    </message>
+    <message>
+        <source>So viele Sekunden ohne Prüfen (%1 bis %2), dann antwortet das Spiel selbst, zeigt die Lösung und setzt die Punkte auf 0, oder es startet selbst ein Spielfeld. „aus“: Das Spiel wartet, so lange es dauert.</source>
+        <extracomment>%1 and %2: the shortest and the longest time in seconds; „aus“ is written as it stands.</extracomment>
+        <translation>Через стільки секунд без перевірки (від %1 до %2) гра сама відповідає, показує правильну відповідь і скидає бали до 0 або сама починає ігрове поле. «aus»: гра чекає скільки завгодно.</translation>
+    </message>
+    <message>
+        <source>Tippen in Zähler oder Nenner zählt als Tätigkeit und beginnt die Ruhezeit von vorn; sonst zählt nur das Prüfen.</source>
+        <translation>Введення в чисельник чи знаменник вважається дією і знову запускає час очікування (Ruhezeit); інакше враховується лише перевірка.</translation>
+    </message>
+    <message>
+        <source>Sperre für den Unterricht: Das Fenster füllt den Bildschirm, „Programm-Ende“ fehlt, und es lässt sich nicht schließen. Nur die Lehrkraft beendet das Spiel mit %1.</source>
+        <extracomment>%1: the teacher&apos;s keys as a keyboard labels them.</extracomment>
+        <translation>Блокування для уроку: вікно заповнює екран, кнопки «Вихід» немає, і вікно не можна закрити. Лише вчитель може завершити гру комбінацією %1.</translation>
+    </message>
+    <message>
+        <source>Spricht die Sprache CODE (%1). Ohne diese Einstellung spricht das Spiel die Sprache des Systems, wenn es sie spricht, sonst Deutsch.</source>
+        <extracomment>%1: the codes to choose from, &quot;de, en, tr, uk&quot;.</extracomment>
+        <translation>Говорить мовою КОД (%1). Без цього налаштування гра говорить мовою системи, якщо знає її, а інакше — німецькою.</translation>
+    </message>
+    <message>
+        <source>Zeichnet jede beantwortete Frage in einer eigenen Datei dieses Spiels im Ordner auf (ohne diese Einstellung wird nichts gespeichert).</source>
+        <translation>Записує кожне запитання, на яке дано відповідь, у теку, в окремий файл для кожної гри (без цього налаштування нічого не зберігається).</translation>
+    </message>
+    <message>
+        <source>Nur in der Datei des Systems: Diese Schlüssel ändern weder die eigene Datei noch eine Option, zum Beispiel Gesperrt=Kiosk,Protokoll.</source>
+        <translation>Лише в системному файлі: ці ключі не можуть змінити ні власний файл, ні параметр, наприклад Gesperrt=Kiosk,Protokoll.</translation>
+    </message>
+    <message>
+        <source>Strg+Alt+Umschalt+E</source>
+        <extracomment>The teacher&apos;s keys as a keyboard in this language labels them.</extracomment>
+        <translation>Ctrl+Alt+Shift+E</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -1062,6 +1302,14 @@ Die Auswertung steht als Seite in „%1“.</source>
     <message>
         <source>Oh! Damit rutschst du leider im Niveau zurück...</source>
         <translation>Ой! На жаль, тепер ти на рівень нижче...</translation>
+    </message>
+</context>
+<context>
+    <name>Zoom</name>
+    <message>
+        <source>Mit dem Zoom-Faktor %1 wäre das Fenster größer als der Bildschirm; es erscheint mit dem Faktor %2, dem größten, der passt.</source>
+        <extracomment>%1: the factor asked for, %2: the one used.</extracomment>
+        <translation>З множником масштабу %1 вікно було б більшим за екран; воно з’являється з множником %2, найбільшим, який вміщується.</translation>
     </message>
 </context>
 </TS>

@@ -1,29 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The command-line options of the aids: patterns, a zoom factor, filling the screen.
-
-#include <QString>
+// The aids and the window's size as the settings ask: patterns, a zoom factor, filling the
+// screen, the board for screen readers, the number pad and the hidden mouse pointer.
 
 #include <optional>
 
-class QCommandLineParser;
-
 namespace app {
 
-inline constexpr double SmallestZoom = 0.5;
-inline constexpr double LargestZoom = 5.0;
+class Settings;
 
 struct AidOptions {
     bool muster = false;        // patterns on from the start
     std::optional<double> zoom; // scale the window by this factor
-    bool vollbild = false;      // fill the screen
-    QString error;              // why the options cannot be used; empty if they can
+    bool vollbild = false;      // choose the factor that fills the screen
+    bool kiosk = false;         // fill the screen whatever the factor, locked
+    bool vorlesen = false;      // the board a table for screen readers, detected or not
+    bool ziffernblock = false;  // the number pad, touch screen or not
+    bool ohneMauszeiger = false; // no mouse pointer over the window
 };
 
-// Declares --muster, --zoom FAKTOR and --vollbild, with their German help texts.
-void addAidOptions(QCommandLineParser &parser);
-
-// Reads the aids' options from a parser that has parsed the command line.
-AidOptions readAidOptions(const QCommandLineParser &parser);
+AidOptions aidOptions(const Settings &settings);
 
 } // namespace app

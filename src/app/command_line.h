@@ -1,41 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's command line: what it asks of the window, or the text to print and the code
-// to end with at once. Every option is declared in readCommandLine, in one place.
+// The program's command line: the settings it starts with, or the text to print and the
+// code to end with at once. Every option comes from the table of settings keys, apart from
+// help, version and --einstellungen. Qt Core only.
 
 #include "aid_options.h"
 #include "record_options.h"
+#include "settings.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+class QCommandLineParser;
+
 namespace app {
 
 struct CommandLine {
-    // Set when the program ends without a window: 0 after help or version, 1 after a wrong
-    // command line.
+    // Set when the program ends without a window: 0 after help, version, the settings or a
+    // report, 1 after a wrong command line or a report that cannot be made.
     std::optional<int> exitCode{};
-    // What to print before ending: help or version for standard output, an error for
-    // standard error.
+    // What to print before ending: help, version, the settings or a report for standard
+    // output, an error for standard error.
     QString text{};
-    // The aids the window starts with.
-    AidOptions aids{};
-    // The language the game speaks: the one asked for, else the system's, else German.
+    // The settings from all sources, the command line last.
+    Settings settings{};
+    // The language the game speaks: the settings', else the system's if the game speaks it,
+    // else German.
     QString sprache{};
-    // Where the game is recorded, or the report to print instead of a game.
+    // The aids the window starts with, as the settings ask.
+    AidOptions aids{};
+    // Where the game is recorded.
     RecordOptions record{};
 };
 
-// Reads the arguments as the application holds them, the program's name first, and speaks
-// the language they ask for (language::use) from then on, also in its answers. Needs the
-// application object for the program's name and version; the window's application must not
-// exist yet, as the zoom is fixed with it. So Qt's window options (-platform, -style) are not
-// taken out beforehand and count as unknown; their environment variables serve instead.
-CommandLine readCommandLine(const QStringList &arguments);
+// Reads the arguments as the application holds them, the program's name first, and lays
+// them over the settings files given (none by default). Speaks the language they choose
+// (language::use) from then on, in its own answers too. Needs the application object for
+// the program's name and version; the window's application must not exist yet, as the
+// zoom is fixed with it. So Qt's window options (-platform, -style) are not taken out
+// beforehand and count as unknown; their environment variables serve instead.
+CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &files = {});
+
+// Declares an option for every key that has one, with its help text.
+void addSettingOptions(QCommandLineParser &parser);
+
+// The values of the options given to a parser that has parsed the command line; false, with
+// the reason, when one is not allowed.
+bool readSettingOptions(const QCommandLineParser &parser, OptionValues &values, QString &error);
 
 // Prints a command line's text where it belongs, followed by a line break.
 void printCommandLineText(const CommandLine &commandLine);
+
+// Prints each line for standard error, as it is.
+void printWarnings(const QStringList &lines);
 
 } // namespace app

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// MosaikaIIP: the program's entry. Its command line offers help, the version, the aids
-// (patterns, a zoom, the full screen), the language, and the class record with its report;
-// without them it reads and writes no files.
+// MosaikaIIP: the program's entry. It reads its settings from the system-wide file, the
+// user's file and the command line, then prints the report on a class record or opens the
+// window in the language they choose; without a record folder set it writes no files.
 
-#include "aids.h"
-#include "language/language.h"
 #include "command_line.h"
+#include "language/language.h"
 #include "mosaikaf.h"
-#include "patterns_view.h"
 #include "program.h"
 #include "record_commands.h"
+#include "window_setup.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -19,17 +18,16 @@ int main(int argc, char *argv[])
     app::nameProgram();
     app::CommandLine commandLine;
     {
-        // Read without a window's application, so that help, version and a wrong option are
-        // answered also where no display is at hand.
+        // Read without a window's application, so that help, version, the settings and a
+        // wrong option are answered also where no display is at hand.
         QCoreApplication reader(argc, argv);
-        commandLine = app::readCommandLine(QCoreApplication::arguments());
+        commandLine = app::readCommandLine(QCoreApplication::arguments(), app::SettingsFiles::find());
     }
+    app::printWarnings(commandLine.settings.warnings);
     if (commandLine.exitCode) {
         app::printCommandLineText(commandLine);
         return *commandLine.exitCode;
     }
-    if (!commandLine.record.auswertung.isEmpty())
-        return app::printReport(commandLine.record);
 
     // Qt fixes the zoom when the window's application is built.
     app::prepareZoom(commandLine.aids, argc, argv);
@@ -37,7 +35,7 @@ int main(int argc, char *argv[])
     language::use(commandLine.sprache);
     app::setProgramIcon();
     TMosaikaF MosaikaF;
-    MosaikaF.aids->patterns().setEnabled(commandLine.aids.muster);
+    app::setUpWindow(MosaikaF, commandLine.settings);
     if (!commandLine.record.protokoll.isEmpty())
         app::startRecord(MosaikaF, commandLine.record.protokoll);
     app::showWindow(MosaikaF, commandLine.aids);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program.h"
 
+#include "prepared_icon.h"
+
 #include <QGuiApplication>
-#include <QIcon>
 
 namespace app {
 
@@ -16,7 +17,8 @@ void nameProgram()
 
 void setProgramIcon()
 {
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.example.mosaika.svg")));
+    // Drawn from the desktop's SVG when the program was built: nothing is drawn at start.
+    QGuiApplication::setWindowIcon(preparedIcon(QStringLiteral(":/icons")));
 }
 
 } // namespace app

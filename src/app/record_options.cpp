@@ -8,19 +8,13 @@ namespace app {
 
 namespace {
 
-const QString Protokoll = QStringLiteral("protokoll");
 const QString Auswertung = QStringLiteral("auswertung");
 const QString Html = QStringLiteral("html");
 
 } // namespace
 
-void addRecordOptions(QCommandLineParser &parser)
+void addReportOptions(QCommandLineParser &parser)
 {
-    parser.addOption({Protokoll,
-                      QCoreApplication::translate("Record",
-                                                  "Zeichnet jede beantwortete Frage in einer eigenen Datei dieses "
-                                     "Spiels im Ordner auf (ohne diese Option wird nichts gespeichert)."),
-                      QCoreApplication::translate("Record", "Ordner")});
     parser.addOption({Auswertung,
                       QCoreApplication::translate("Record",
                                                   "Zeigt die Auswertung aller Aufzeichnungen im Ordner und seinen "
@@ -33,12 +27,10 @@ void addRecordOptions(QCommandLineParser &parser)
                       QCoreApplication::translate("Record", "Datei")});
 }
 
-RecordOptions readRecordOptions(const QCommandLineParser &parser)
+RecordOptions readReportOptions(const QCommandLineParser &parser)
 {
-    RecordOptions options{.protokoll = parser.value(Protokoll),
-                          .auswertung = parser.value(Auswertung),
-                          .html = parser.value(Html)};
-    for (const QString &name : {Protokoll, Auswertung, Html}) {
+    RecordOptions options{.auswertung = parser.value(Auswertung), .html = parser.value(Html)};
+    for (const QString &name : {Auswertung, Html}) {
         if (parser.isSet(name) && parser.value(name).isEmpty())
             options.error = QCoreApplication::translate("Record",
                                                         "Nach „--%1“ fehlt ein Name.").arg(name);

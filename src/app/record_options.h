@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The command-line options of the class record: where to record, and the report on it.
+// The class record at start-up: where to record (the settings key Protokoll), and the
+// command-line options of the report on it.
 
 #include <QString>
 
@@ -15,10 +16,10 @@ struct RecordOptions {
     QString error{};      // why the options cannot be used; empty if they can
 };
 
-// Declares --protokoll ORDNER, --auswertung ORDNER and --html DATEI, with their German help.
-void addRecordOptions(QCommandLineParser &parser);
+// Declares --auswertung ORDNER and --html DATEI, with their German help.
+void addReportOptions(QCommandLineParser &parser);
 
-// Reads the record's options from a parser that has parsed the command line.
-RecordOptions readRecordOptions(const QCommandLineParser &parser);
+// Reads the report's options from a parser that has parsed the command line.
+RecordOptions readReportOptions(const QCommandLineParser &parser);
 
 } // namespace app

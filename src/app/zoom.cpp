@@ -2,10 +2,12 @@
 #include "zoom.h"
 
 #include "mosaikaf.h"
+#include "window_setup.h"
+#include "language/language.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 
 #include <algorithm>
@@ -17,8 +19,16 @@ namespace {
 
 const char *const ScaleFactorVariable = "QT_SCALE_FACTOR";
 
-// The primary screen's size in the units a window is laid out in, before any zoom of ours.
-QSizeF measureScreen(int argc, char **argv)
+// The primary screen's size, and the part of it left to windows (without panels and task
+// bars), in the units a window is laid out in, before any zoom of ours; and the window's
+// size, which counts the number pad where a touch screen will show it.
+struct ScreenSizes {
+    QSizeF whole;
+    QSizeF available;
+    QSizeF window;
+};
+
+ScreenSizes measureScreen(const AidOptions &options, int argc, char **argv)
 {
     qunsetenv(ScaleFactorVariable);
     // The application object may take its own options out of the arguments: it gets a copy.
@@ -26,16 +36,24 @@ QSizeF measureScreen(int argc, char **argv)
     arguments.push_back(nullptr);
     int count = argc;
     const QGuiApplication probe(count, arguments.data());
+    const QSizeF window = TMosaikaF::outerSizeFor(numberPadWanted(options));
     // Without a screen there is nothing to fill: the window stays as designed.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? QSizeF(screen->geometry().size()) : QSizeF(TMosaikaF::OuterSize);
+    if (!screen)
+        return {window, window, window};
+    return {screen->geometry().size(), screen->availableGeometry().size(), window};
+}
+
+QString written(double number)
+{
+    return language::locale().toString(number, 'g', 3);
 }
 
 // Keeps the layout in the middle of a window larger than designed: its components move
 // with the window's centre.
 class Centring : public QObject {
 public:
-    explicit Centring(QWidget *window)
+    explicit Centring(TMosaikaF *window)
         : QObject(window)
         , window_(window)
     {
@@ -46,7 +64,7 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Resize) {
-            const QSize room = window_->size() - TMosaikaF::OuterSize;
+            const QSize room = window_->size() - window_->outerSize();
             const QPoint offset(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
             const auto children = window_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
             for (QWidget *child : children)
@@ -57,9 +75,21 @@ protected:
     }
 
 private:
-    QWidget *window_;
+    TMosaikaF *window_;
     QPoint offset_;
 };
+
+// Moves a window that reaches beyond the screen's available area back into it, as far as it
+// fits: a zoomed window at the layout's place may overhang the bottom by a few pixels.
+void keepOnScreen(QWidget &window)
+{
+    const QRect room = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const QPoint inside(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())),
+                        std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    if (inside != frame.topLeft())
+        window.move(inside);
+}
 
 } // namespace
 
@@ -68,27 +98,38 @@ double fillFactor(QSizeF screen, QSizeF window)
     return std::min(screen.width() / window.width(), screen.height() / window.height());
 }
 
+double fittingFactor(double asked, QSizeF available, QSizeF window)
+{
+    return std::min(asked, fillFactor(available, window));
+}
+
 void prepareZoom(const AidOptions &options, int argc, char **argv)
 {
     double factor = 0;
-    if (options.vollbild)
-        factor = fillFactor(measureScreen(argc, argv), TMosaikaF::OuterSize);
-    else if (options.zoom)
-        factor = *options.zoom;
+    if (options.vollbild) {
+        const ScreenSizes sizes = measureScreen(options, argc, argv);
+        factor = fillFactor(sizes.whole, sizes.window);
+    } else if (options.zoom) {
+        const ScreenSizes sizes = measureScreen(options, argc, argv);
+        factor = fittingFactor(*options.zoom, sizes.available, sizes.window);
+        if (factor < *options.zoom)
+            //: %1: the factor asked for, %2: the one used.
+            qWarning("%s", qPrintable(language::translated(
+                                          "Zoom", QT_TRANSLATE_NOOP("Zoom",
+                                                                    "Mit dem Zoom-Faktor %1 wäre das Fenster größer "
+                                                                    "als der Bildschirm; es erscheint mit dem Faktor "
+                                                                    "%2, dem größten, der passt."))
+                                          .arg(written(*options.zoom), written(factor))));
+    }
     if (factor > 0)
         qputenv(ScaleFactorVariable, QByteArray::number(factor, 'g', 17));
 }
 
-void showWindow(QWidget &window, const AidOptions &options)
+void showWindow(TMosaikaF &window, const AidOptions &options)
 {
-    if (!options.vollbild) {
+    if (!options.vollbild && !options.kiosk) {
         window.show();
-        const QSize room = window.screen()->availableGeometry().size();
-        if (options.zoom && room.expandedTo(TMosaikaF::OuterSize) != room)
-            qWarning("%s", qPrintable(QCoreApplication::translate(
-                               "AidOptions", "Mit diesem Zoom-Faktor ist das Fenster größer als "
-                                             "der Bildschirm; --vollbild wählt den größten "
-                                             "Faktor, der passt.")));
+        keepOnScreen(window);
         return;
     }
     new Centring(&window);

@@ -9,7 +9,7 @@
 
 #include <QSizeF>
 
-class QWidget;
+class TMosaikaF;
 
 namespace app {
 
@@ -17,11 +17,18 @@ namespace app {
 // same units.
 double fillFactor(QSizeF screen, QSizeF window);
 
-// Sets Qt's scale factor as the options ask; must run before the application object is
-// built. argc and argv are those the application object will get.
+// The factor a window is shown at when the asked one is too large for the screen's
+// available area: the largest that fits; otherwise the asked one.
+double fittingFactor(double asked, QSizeF available, QSizeF window);
+
+// Sets Qt's scale factor as the options ask, and no larger than the screen's available area
+// allows (saying so on standard error); must run before the application object is built.
+// argc and argv are those the application object will get. The window's width counts the
+// number pad where it will show.
 void prepareZoom(const AidOptions &options, int argc, char **argv);
 
-// Shows the window: filling its screen with the layout centred, or as designed.
-void showWindow(QWidget &window, const AidOptions &options);
+// Shows the window: filling its screen with the layout centred (full screen or locked), or
+// as designed.
+void showWindow(TMosaikaF &window, const AidOptions &options);
 
 } // namespace app

@@ -20,41 +20,39 @@ QString said(const char *text)
 
 std::vector<AccessibleText> makeTexts()
 {
-    const QString start = said(QT_TRANSLATE_NOOP("AccessibleTexts", "Starten (neues Spielfeld)"));
-    const QString startWhat = said(QT_TRANSLATE_NOOP("AccessibleTexts", "Beginnt ein neues Spielfeld mit neuen Fragen."));
-    const QString next = said(QT_TRANSLATE_NOOP("AccessibleTexts", "Weiter (gleiches Spielfeld)"));
-    const QString nextWhat = said(QT_TRANSLATE_NOOP("AccessibleTexts", "Stellt die nächste Frage zum gleichen Spielfeld."));
-    const QString check = said(QT_TRANSLATE_NOOP("AccessibleTexts", "Lösung prüfen"));
-    const QString checkWhat =
-        said(QT_TRANSLATE_NOOP("AccessibleTexts", "Prüft deinen Bruch. Danach steht hier die richtige Lösung."));
-    const QString title = QStringLiteral("Mosaika");
-    const QString titleWhat = said(QT_TRANSLATE_NOOP("AccessibleTexts", "Ein Klick zeigt die Widmung."));
     const QString bar = said(QT_TRANSLATE_NOOP("AccessibleTexts", "Bruchstrich"));
     return {
         // The board.
-        {"SpielfeldP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Spielfeld")), {}, K::Group},
+        {"SpielfeldP", {}, {}, K::Unpresented}, // the board's frame
         {"SpielP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Spielfeld")),
-         said(QT_TRANSLATE_NOOP("AccessibleTexts", "Die farbigen Quadrate. Jedes Quadrat nennt seine Farbe, seine Zeile und "
-                        "seine Spalte. Ein Klick zeigt oder verbirgt die Anleitung.")),
+         said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                "Die farbigen Quadrate. Jedes Quadrat nennt seine Farbe, seine Zeile und "
+                                "seine Spalte. Ein Klick zeigt oder verbirgt die Anleitung.")),
          K::Group},
 
         // The question and the answer.
         {"ArbeitsP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Arbeitsfeld")), {}, K::Group},
         {"AufgabeM", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Aufgabe")),
-         said(QT_TRANSLATE_NOOP("AccessibleTexts", "Hier steht die Frage zum Spielfeld und die Antwort auf deinen Bruch."))},
+         said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                "Hier steht die Frage zum Spielfeld und die Antwort auf deinen Bruch."))},
         {"ZaehlerEingabeL", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Zähler:"))},
         {"NennerEingabeL", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Nenner:"))},
         {"ZaehlerE", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Zähler")),
-         said(QT_TRANSLATE_NOOP("AccessibleTexts", "Die Anzahl der Quadrate in der gefragten Farbe."))},
-        {"NennerE", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Nenner")), said(QT_TRANSLATE_NOOP("AccessibleTexts", "Die Anzahl aller Quadrate."))},
+         said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                "Die Anzahl der Quadrate in der gefragten Farbe."))},
+        {"NennerE", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Nenner")), said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                                                                                 "Die Anzahl aller Quadrate."))},
         {"Bruchstrich1L", bar},
         {"GleichP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Gleichheitszeichen")), {}, K::Group},
         {"GleichL", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Gleichheitszeichen")),
          said(QT_TRANSLATE_NOOP("AccessibleTexts", "Es hat die Farbe, nach der gefragt ist."))},
-        {"CheckP", check, checkWhat, K::Button},
-        {"Check1L", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Lösung"))},
-        {"Check2L", said(QT_TRANSLATE_NOOP("AccessibleTexts", "prüfen"))},
-        {"CheckB", check, checkWhat},
+        // The check field, drawn over its button, and its two lines.
+        {"CheckP", {}, {}, K::Unpresented},
+        {"Check1L", {}, {}, K::Unpresented},
+        {"Check2L", {}, {}, K::Unpresented},
+        {"CheckB", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Lösung prüfen")),
+         said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                "Prüft deinen Bruch. Danach steht hier die richtige Lösung."))},
         {"ErgebnisP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Ergebnis")),
          said(QT_TRANSLATE_NOOP("AccessibleTexts", "Die richtige Lösung als gekürzter Bruch.")), K::Group},
         {"ZaehlerL", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Zähler der Lösung")), {}, K::Text, true},
@@ -65,25 +63,37 @@ std::vector<AccessibleText> makeTexts()
         {"PunkteP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Punktestand")), {}, K::Group},
         {"PunkteTitelL", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Punkte:"))},
         {"PunkteL", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Punkte")),
-         said(QT_TRANSLATE_NOOP("AccessibleTexts", "Richtige Antworten bringen Punkte, falsche kosten ein Fünftel.")), K::Text,
+         said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                "Richtige Antworten bringen Punkte. Nach einer falschen bleiben vier "
+                                "Fünftel der Punkte, abgerundet.")),
+         K::Text,
          true},
-        {"MeldungL", {}, said(QT_TRANSLATE_NOOP("AccessibleTexts", "Das Niveau, das dein Punktestand erreicht hat.")), K::Text,
+        {"MeldungL", {}, said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                                "Das Niveau, das dein Punktestand erreicht hat.")), K::Text,
          true},
 
         // Starting, continuing, ending.
-        {"StartP", start, startWhat, K::Button},
-        {"StartB", start, startWhat},
-        {"WeiterP", next, nextWhat, K::Button},
-        {"WeiterB", next, nextWhat},
-        {"EndeP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Programm-Ende")), said(QT_TRANSLATE_NOOP("AccessibleTexts", "Beendet das Spiel.")), K::Button},
+        // The panels are drawn over the buttons that take the focus.
+        {"StartP", {}, {}, K::Unpresented},
+        {"StartB", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Starten (neues Spielfeld)")),
+         said(QT_TRANSLATE_NOOP("AccessibleTexts", "Beginnt ein neues Spielfeld mit neuen Fragen."))},
+        {"WeiterP", {}, {}, K::Unpresented},
+        {"WeiterB", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Weiter (gleiches Spielfeld)")),
+         said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                "Stellt die nächste Frage zum gleichen Spielfeld."))},
+        {"EndeP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Programm-Ende")), said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                                                                                      "Beendet das Spiel.")), K::Button},
         {"HintP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Hinweis")), {}, K::Group},
         {"HintL", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Hinweis")), {}, K::Text, true},
 
         // Below the board and across the top.
         {"SummenP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Summe")),
-         said(QT_TRANSLATE_NOOP("AccessibleTexts", "Die Anteile, die du auf diesem Spielfeld schon gefunden hast.")), K::Group},
-        {"TitelP", title, titleWhat, K::Button},
-        {"TitelL", title, titleWhat, K::Button},
+         said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                "Die Anteile, die du auf diesem Spielfeld schon gefunden hast.")), K::Group},
+        {"TitelP", QStringLiteral("Mosaika"), said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                                                     "Ein Klick zeigt die Widmung.")),
+         K::Button},
+        {"TitelL", {}, {}, K::Unpresented}, // the title's lettering
         {"BruchstrichGelbL", bar},
         {"BruchstrichHGruenL", bar},
         {"BruchstrichHRotL", bar},
@@ -92,9 +102,11 @@ std::vector<AccessibleText> makeTexts()
 
         // The overlays.
         {"DokuM", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Anleitung")),
-         said(QT_TRANSLATE_NOOP("AccessibleTexts", "Der Text für Lehrerinnen und Lehrer über das Spiel. Ein Klick auf das "
-                        "Spielfeld verbirgt ihn."))},
-        {"WidmungsM", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Widmung")), said(QT_TRANSLATE_NOOP("AccessibleTexts", "Ein Klick schließt die Widmung."))},
+         said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                "Der Text für Lehrerinnen und Lehrer über das Spiel. Ein Klick auf das "
+                                "Spielfeld verbirgt ihn."))},
+        {"WidmungsM", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Widmung")), said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                                                                                    "Ein Klick schließt die Widmung."))},
         {"HymneP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Sieg")), {}, K::Group},
         {"HymneM", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Siegerehrung")),
          said(QT_TRANSLATE_NOOP("AccessibleTexts", "Du hast alle Niveaus geschafft."))},
@@ -149,6 +161,31 @@ QString Zellname(std::optional<std::uint8_t> colour, int row, int column)
         .arg(game::Farbname(*colour))
         .arg(row)
         .arg(column);
+}
+
+QString Zeilenname(int row)
+{
+    return QCoreApplication::translate("AccessibleTexts", "Zeile %1").arg(row);
+}
+
+QString Spaltenname(int column)
+{
+    return QCoreApplication::translate("AccessibleTexts", "Spalte %1").arg(column);
+}
+
+QString SpielfeldTasten()
+{
+    return QCoreApplication::translate("AccessibleTexts",
+                                       "Die farbigen Quadrate in Zeilen und Spalten. Die Pfeiltasten gehen von "
+                                       "Quadrat zu Quadrat, Pos1 und Ende an den Anfang und das Ende der "
+                                       "Zeile, Bild auf und Bild ab nach oben und unten in der Spalte, Strg+Pos1 "
+                                       "und Strg+Ende zum ersten und letzten Quadrat.");
+}
+
+QString AntwortUnveraendert()
+{
+    return QCoreApplication::translate("AccessibleTexts",
+                                       "Ändere zuerst deine Antwort, dann prüfe ich sie wieder.");
 }
 
 QString Summenname(const std::vector<SumTerm> &terms, bool whole)

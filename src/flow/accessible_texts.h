@@ -17,6 +17,9 @@ enum class AccessibleKind : std::uint8_t {
     Button, // a panel that acts when clicked
     Group,  // holds other components
     Alert,  // carries the messages that are read out as they come
+    // Left out for assistive tools, its children in its place: a panel drawn over the
+    // button that takes the focus and presents it, or a frame around what it frames.
+    Unpresented,
 };
 
 struct AccessibleText {
@@ -43,12 +46,23 @@ QString accessibleName(const AccessibleText *row, const QString &shown);
 // counted from 1.
 QString Zellname(std::optional<std::uint8_t> colour, int row, int column);
 
+// A row's and a column's heading in the board's table, counted from 1.
+QString Zeilenname(int row);
+QString Spaltenname(int column);
+
 // One fraction of the sum row: its colour index and its two figures.
 struct SumTerm {
     std::uint8_t colour = 0;
     QString zaehler;
     QString nenner;
 };
+
+// The board's description while it is a table that the keys walk.
+QString SpielfeldTasten();
+
+// Read out when Enter would check a wrong answer that has not been changed since: the check
+// waits for a change, and a child who cannot see the red field hears why nothing happens.
+QString AntwortUnveraendert();
 
 // The sum row read as one line: "Summe: gelb 1/3 + hellgrün 2/3 = 1 (Ganzes)".
 QString Summenname(const std::vector<SumTerm> &terms, bool whole);

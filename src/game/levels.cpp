@@ -16,6 +16,11 @@ std::uint8_t NiveauFuer(std::uint16_t punkte)
     return HighestLevel;
 }
 
+std::uint16_t Niveaubeginn(std::uint8_t niveau)
+{
+    return niveau <= 1 ? 0 : Schwellen[niveau - 2];
+}
+
 bool istSchwelle(std::uint16_t wert)
 {
     return std::find(Schwellen.begin(), Schwellen.end(), wert) != Schwellen.end();

@@ -8,6 +8,9 @@ namespace game {
 
 std::uint8_t NiveauFuer(std::uint16_t punkte);
 
+// The lowest score of a level from 1 to 7: where a game started at that level begins.
+std::uint16_t Niveaubeginn(std::uint8_t niveau);
+
 // True when the value is one of the six level thresholds.
 bool istSchwelle(std::uint16_t wert);
 

@@ -107,6 +107,16 @@ void use(const QString &code)
     install(c.game.get());
 }
 
+QString translated(const char *context, const char *source)
+{
+    const Catalogues &c = catalogues();
+    if (c.game) {
+        if (QString text = c.game->translate(context, source); !text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(source);
+}
+
 QString current()
 {
     return catalogues().code;

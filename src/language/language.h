@@ -28,6 +28,11 @@ QString systemChoice();
 // Needs the application object; call it again for a new application object.
 void use(const QString &code);
 
+// A text of the game's catalogue in the language in use, also while no application object
+// exists (as before the window's application, when its zoom is fixed); the source text when
+// the catalogue lacks it. Mark the text with QT_TRANSLATE_NOOP for the translators.
+QString translated(const char *context, const char *source);
+
 // The language in use: German until use() chooses another.
 QString current();
 

@@ -169,9 +169,11 @@ QString durationText(qint64 seconds)
     const qint64 hours = seconds / 3600;
     const qint64 minutes = seconds / 60 % 60;
     if (hours > 0)
-        return QStringLiteral("%1 h %2 min").arg(hours).arg(minutes);
+        //: A time: %1 hours and %2 minutes.
+        return QCoreApplication::translate("Report", "%1 h %2 min").arg(hours).arg(minutes);
     if (minutes > 0)
-        return QStringLiteral("%1 min %2 s").arg(minutes).arg(seconds % 60);
+        //: A time: %1 minutes and %2 seconds.
+        return QCoreApplication::translate("Report", "%1 min %2 s").arg(minutes).arg(seconds % 60);
     return QStringLiteral("%1 s").arg(seconds);
 }
 
@@ -188,8 +190,7 @@ QString missedText(const QList<ColourFigures> &colours, int most)
             break;
         parts << QStringLiteral("%1 (%2)").arg(colourShown(colour.farbe), QString::number(colour.missed()));
     }
-    return parts.isEmpty() ? QCoreApplication::translate("Report",
-                                                         "keine") : parts.join(QStringLiteral(", "));
+    return parts.isEmpty() ? QCoreApplication::translate("Report", "keine") : parts.join(QStringLiteral(", "));
 }
 
 QString countsText(const Report &report)

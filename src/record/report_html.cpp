@@ -147,10 +147,18 @@ QString pointsChart(const Child &child)
                                                       "Punkte von %1 nach jeder Frage").arg(child.login);
     QString svg = QStringLiteral(R"(<svg viewBox="0 0 %1 %2" role="img" aria-label="%3"><title>%3</title>)")
                       .arg(num(Width), num(Height), esc(title));
-    for (std::size_t i = 0; i < game::Schwellen.size() && game::Schwellen[i] <= top; ++i) {
+    // From the highest level down; a name that would overlap the one above it is left out.
+    constexpr double LabelHeight = 14;
+    double lastLabel = -LabelHeight;
+    for (std::size_t i = game::Schwellen.size(); i-- > 0;) {
+        if (game::Schwellen[i] > top)
+            continue;
         const double y = yOf(game::Schwellen[i]);
         svg += QStringLiteral(R"(<line class="level" x1="%1" y1="%2" x2="%3" y2="%2"/>)")
                    .arg(num(Left), num(y), num(Left + plotWidth));
+        if (y - lastLabel < LabelHeight)
+            continue;
+        lastLabel = y;
         //: Where a level begins in a child's chart. %1: the level's name, %2: its lowest score.
         const QString level = QCoreApplication::translate("Report", "%1 ab %2")
                                   .arg(game::Niveauname(std::uint8_t(i + 2)),

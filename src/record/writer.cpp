@@ -98,11 +98,12 @@ QString folderProblem(const QString &folder)
 
 QString recordStatus(const QString &folder)
 {
+    const QString nothing = QCoreApplication::translate("Record", "Es wird nichts aufgezeichnet.");
     if (folder.isEmpty())
-        return QStringLiteral("Es wird nichts aufgezeichnet.");
+        return nothing;
     const QString problem = folderProblem(folder);
     if (!problem.isEmpty())
-        return problem + QStringLiteral(" Es wird nichts aufgezeichnet.");
+        return problem + QLatin1Char(' ') + nothing;
     return QCoreApplication::translate("Record",
                                        "Jedes Spiel wird in „%1“ aufgezeichnet.").arg(folder);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessible_label.h"
 
+#include "accessible_board.h"
+
 #include "flow/accessible_texts.h"
 #include "colours.h"
 #include "flow/sum_row.h"
@@ -32,6 +34,7 @@ QAccessible::Role roleOf(const Label *label)
     case flow::AccessibleKind::Alert:
         return QAccessible::Notification;
     case flow::AccessibleKind::Text:
+    case flow::AccessibleKind::Unpresented:
         break;
     }
     return QAccessible::StaticText;
@@ -65,13 +68,46 @@ bool covered(const Label *label)
 {
     const QWidget *top = label->window();
     const QWidget *seen = top->childAt(label->mapTo(top, label->rect().center()));
-    return seen && seen != label && !label->isAncestorOf(seen);
+    // A mark that lets clicks through (the board's cell cursor) hides nothing.
+    return seen && seen != label && !label->isAncestorOf(seen)
+        && !seen->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// Whether assistive tools skip the widget and meet its children in its place.
+bool unpresented(const QWidget *widget)
+{
+    const flow::AccessibleText *row = flow::accessibleText(widget->objectName());
+    return row && row->kind == flow::AccessibleKind::Unpresented;
+}
+
+QList<QWidget *> presentedChildren(const QWidget *parent)
+{
+    QList<QWidget *> children;
+    for (QObject *object : parent->children()) {
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (!widget || widget->isWindow())
+            continue;
+        if (unpresented(widget))
+            children += presentedChildren(widget);
+        else
+            children << widget;
+    }
+    return children;
 }
 
 QAccessibleInterface *labelFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String(Label::staticMetaObject.className()))
-        return new LabelAccessible(static_cast<Label *>(object));
+    if (className == QLatin1String(Label::staticMetaObject.className())) {
+        auto *label = static_cast<Label *>(object);
+        if (label->objectName() == BoardName)
+            return new BoardAccessible(label);
+        if (isCell(label))
+            return new CellAccessible(label);
+        return new LabelAccessible(label);
+    }
+    // The game's window, in the role Qt gives a plain widget.
+    if (className == QLatin1String("TMosaikaF"))
+        return new PresentingAccessible(static_cast<QWidget *>(object), QAccessible::Client);
     return nullptr;
 }
 
@@ -83,8 +119,41 @@ void notifyNameChanged(QObject *object)
     QAccessible::updateAccessibility(&event);
 }
 
+PresentingAccessible::PresentingAccessible(QWidget *widget, QAccessible::Role role)
+    : QAccessibleWidget(widget, role)
+{
+}
+
+QAccessibleInterface *PresentingAccessible::parent() const
+{
+    QWidget *parent = widget()->parentWidget();
+    while (parent && unpresented(parent))
+        parent = parent->parentWidget();
+    return parent ? QAccessible::queryAccessibleInterface(parent) : QAccessibleWidget::parent();
+}
+
+int PresentingAccessible::childCount() const
+{
+    return int(presentedChildren(widget()).size());
+}
+
+QAccessibleInterface *PresentingAccessible::child(int index) const
+{
+    const QList<QWidget *> children = presentedChildren(widget());
+    if (index < 0 || index >= children.size())
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(children.at(index));
+}
+
+int PresentingAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (!child || !child->object() || !child->object()->isWidgetType())
+        return -1;
+    return int(presentedChildren(widget()).indexOf(static_cast<QWidget *>(child->object())));
+}
+
 LabelAccessible::LabelAccessible(Label *label)
-    : QAccessibleWidget(label, roleOf(label))
+    : PresentingAccessible(label, roleOf(label))
 {
 }
 

@@ -13,8 +13,21 @@ namespace ui {
 
 class Label;
 
+// Presents a widget with the children that assistive tools meet: each thing once. A panel
+// drawn over the button that takes the focus is left out for that button, a frame for what
+// it frames; the children of what is left out take its place.
+class PresentingAccessible : public QAccessibleWidget {
+public:
+    PresentingAccessible(QWidget *widget, QAccessible::Role role);
+
+    QAccessibleInterface *parent() const override;
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+};
+
 // Presents a label or panel: its name, its role and, for a panel that acts, a press action.
-class LabelAccessible : public QAccessibleWidget {
+class LabelAccessible : public PresentingAccessible {
 public:
     explicit LabelAccessible(Label *label);
 
@@ -23,11 +36,12 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString &action) override;
 
-private:
+protected:
     Label *label() const;
 };
 
-// Lets every ui::Label be presented by LabelAccessible; safe to call more than once.
+// Lets every ui::Label be presented by LabelAccessible (the board and its cells by their own
+// kinds), and the game's window by PresentingAccessible; safe to call more than once.
 void installLabelAccessibility();
 
 // Gives the window's components their names and descriptions, and tells assistive tools

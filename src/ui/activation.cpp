@@ -48,9 +48,7 @@ void TMosaikaF::FormActivate()
     Modus('s');
     zufall.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     ChipsAnlegen();
-    stand.Niveau = 1;
-    stand.Punkte = 0;
-    stand.AnzeigePunkte = 0;
+    startScore();
     stand.Ruhezeit = 0;
     ErgebnisP->setBevel(ui::Label::Bevel::None);
     ui::setFontColour(zgbL, QColor(196, 196, 0));

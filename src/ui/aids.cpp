@@ -3,6 +3,7 @@
 
 #include "accessible_label.h"
 #include "announcer.h"
+#include "board_reader.h"
 #include "mosaikaf.h"
 #include "patterns_view.h"
 
@@ -14,6 +15,7 @@ Aids::Aids(TMosaikaF &window)
     : QObject(&window)
     , patterns_(new PatternView(&window, window))
     , announcer_(new Announcer(window))
+    , reader_(new BoardReader(window))
 {
     nameComponents(&window);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The aids that let every child play: patterns for colour-blind children, and names and
-// announcements for screen readers. None of them changes the game.
+// The aids that let every child play: patterns for colour-blind children, and names,
+// announcements and a board to walk cell by cell for screen readers. None of them changes the game.
 
 #include <QObject>
 
@@ -12,6 +12,7 @@ class TMosaikaF;
 namespace ui {
 
 class Announcer;
+class BoardReader;
 class Label;
 class PatternView;
 
@@ -23,6 +24,7 @@ public:
 
     PatternView &patterns() const { return *patterns_; }
     Announcer &announcer() const { return *announcer_; }
+    BoardReader &reader() const { return *reader_; }
 
     // Called at the end of the window's set-up, with the board cells it created.
     void activated(std::span<Label *const> cells);
@@ -33,6 +35,7 @@ protected:
 private:
     PatternView *patterns_;
     Announcer *announcer_;
+    BoardReader *reader_;
 };
 
 } // namespace ui

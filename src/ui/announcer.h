@@ -32,6 +32,9 @@ public:
     // Messages count from now on; what the window's set-up writes is no news.
     void start() { listening_ = true; }
 
+    // Reads the message out at once, to assistive tools alone.
+    void say(const QString &message) { present(message); }
+
     // The hidden object that carries the messages.
     Label *alert() const { return alert_; }
 

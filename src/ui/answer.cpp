@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Judging an answer and punishing a wrong one.
 
+#include "aids.h"
+#include "announcer.h"
 #include "colours.h"
+#include "flow/accessible_texts.h"
 #include "game/entry.h"
 #include "game/judging.h"
 #include "game/penalty.h"
@@ -26,6 +29,24 @@ void TMosaikaF::CheckPClick()
     const auto open = [this] { return !stand.Beantwortet && !stand.Beenden; };
     if (open())
         checks_.request([this] { judgeAnswer(); }, open);
+}
+
+// A wrong answer is checked again only once an entry changes: until then the check field
+// stays disabled.
+bool TMosaikaF::checkWaitsForChange() const
+{
+    return CheckB->isEnabled() && CheckP->isVisible() && !CheckP->isEnabled() && !checkRunning();
+}
+
+// The button beneath the check field stands for it to the keyboard and to assistive tools.
+// While the field waits for a changed answer, the button says so (to assistive tools alone;
+// the red field says it to the eye) rather than judge the same answer again.
+void TMosaikaF::CheckBClick()
+{
+    if (checkWaitsForChange())
+        aids->announcer().say(flow::AntwortUnveraendert());
+    else
+        CheckPClick();
 }
 
 void TMosaikaF::judgeAnswer()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a board: its cells, its colour counts and its question sequence.
 
+#include "aids.h"
+#include "board_reader.h"
 #include "colours.h"
 #include "game/board.h"
 #include "mosaikaf.h"
@@ -40,9 +42,12 @@ void TMosaikaF::RundeSpielen()
 
 void TMosaikaF::FeldAufbauen()
 {
-    for (ui::Label *cell : Chips) {
-        ui::setColour(cell, ui::Black);
-        cell->hide();
+    // The cells of the new board get their colour below: only the others are cleared, so
+    // that no cell is recoloured twice (each change of colour is a palette change).
+    const int total = stand.Zeilen * stand.Spalten;
+    for (int k = total; k < CellCount; ++k) {
+        ui::setColour(Chips[k], ui::Black);
+        Chips[k]->hide();
     }
 
     const game::Geometry geo = game::FeldGeometrie(stand.Zeilen, stand.Spalten);
@@ -60,6 +65,7 @@ void TMosaikaF::FeldAufbauen()
         }
     }
     game::Summen(stand.Anzahl);
+    aids->reader().restart();
 }
 
 void TMosaikaF::FarbenZaehlen()

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 // Ticks of Timer1.
@@ -13,7 +15,6 @@ constexpr std::uint16_t IdleWrap = 3000;     // the idle counter counts modulo t
 constexpr std::uint16_t SteadyTicks = 400;   // the check field's labels stay blue this long
 constexpr std::uint16_t BlinkTicks = 5;      // half a blink period
 constexpr std::uint16_t HintRestoreTicks = 150;
-constexpr std::uint16_t IdleActionTicks = 1800;
 
 // Handles whatever is pending; if nothing is, sleeps until the next event (the tick at
 // the latest) and handles that.
@@ -38,7 +39,9 @@ private:
 
 void TMosaikaF::Timer1Timer()
 {
-    stand.Ruhezeit = (stand.Ruhezeit + 1) % IdleWrap;
+    // A longer idle time than the counter's usual range widens the range.
+    const int wrap = classroom_.idleTicks ? std::max<int>(IdleWrap, *classroom_.idleTicks + 2) : IdleWrap;
+    stand.Ruhezeit = static_cast<std::uint16_t>((stand.Ruhezeit + 1) % wrap);
     stand.Takt = true;
     if (!HintP->isHidden()) {
         if (stand.Ruhezeit <= SteadyTicks) {
@@ -53,25 +56,34 @@ void TMosaikaF::Timer1Timer()
 }
 
 // What the clock does for an idle player: the standard hint back after an error hint,
-// and after three minutes the answer, the start or the continue.
+// and after three minutes (or the time the teacher set) the answer, the start or the
+// continue.
 void TMosaikaF::Leerlauf()
 {
+    const bool idleTooLong = classroom_.idleTicks && stand.Ruhezeit > *classroom_.idleTicks;
     if (!HintP->isHidden()) {
         if (stand.Ruhezeit % HintRestoreTicks == 0 && stand.HinweisFehler)
             Hinweis(0);
-        if (stand.Ruhezeit > IdleActionTicks) {
+        if (idleTooLong) {
             ZaehlerE->setText(QStringLiteral("0"));
             NennerE->setText(QStringLiteral("1"));
             stand.Fehlversuche = 5;
             CheckPClick();
         }
-    } else if (stand.Ruhezeit > IdleActionTicks) {
+    } else if (idleTooLong) {
         stand.Ruhezeit = 0;
         if (StartP->isEnabled())
             StartBClick();
         else if (WeiterP->isEnabled())
             WeiterBClick();
     }
+}
+
+// Typing is no activity of its own, unless the teacher made it one.
+void TMosaikaF::typed()
+{
+    if (classroom_.tippenZaehlt)
+        stand.Ruhezeit = 0;
 }
 
 void TMosaikaF::Blinken(ui::Label *label)

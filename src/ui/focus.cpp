@@ -30,6 +30,15 @@ void TMosaikaF::focusEntry(QLineEdit *entry)
     entry->selectAll();
 }
 
+QLineEdit *TMosaikaF::answerEntry() const
+{
+    // The window's own focus child: it is kept also while the window is not active.
+    QWidget *focused = focusWidget();
+    if (focused == ZaehlerE || focused == NennerE)
+        return static_cast<QLineEdit *>(focused);
+    return lastEntry_;
+}
+
 QWidget *TMosaikaF::focusHome() const
 {
     if (StartP->isEnabled())
@@ -50,6 +59,22 @@ void TMosaikaF::focusHomeOrNowhere()
     } else if (QWidget *focused = focusWidget()) {
         focused->clearFocus();
     }
+}
+
+// Each mode's place, reached in one step:
+// - 's': the start button.
+// - 'w': the continue button, unless the continue wait will end at once (the first
+//   question of a board): then the question that follows takes the focus.
+// - 'c': a question follows a button, so the focus goes from the button straight to the
+//   numerator entry, where the question puts it; elsewhere it stays.
+void TMosaikaF::placeFocus(char mode)
+{
+    if (mode == 's')
+        StartB->setFocus(Qt::OtherFocusReason);
+    else if (mode == 'w' && !stand.Weiterklick)
+        WeiterB->setFocus(Qt::OtherFocusReason);
+    else if (mode != 'w' && (StartB->hasFocus() || WeiterB->hasFocus()))
+        focusEntry(ZaehlerE);
 }
 
 void TMosaikaF::settleFocus()

@@ -6,12 +6,14 @@
 #include "flow/memo_texts.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace ui {
 
@@ -37,6 +39,14 @@ QString shown(const char *text)
 {
     return QCoreApplication::translate("Window", text);
 }
+
+// The layout names Windows faces; these are their nearest Linux counterparts.
+constexpr std::pair<const char *, const char *> FaceSubstitutes[] = {
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Arial Black", "DejaVu Sans"},
+};
 
 FontDef sumFigure(const QColor &colour)
 {
@@ -256,13 +266,16 @@ struct Builder {
         auto *memo = new Memo(parentOf(row));
         if (row.scrollBar)
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        memo->setTextAlignment(row.align);
-        memo->setLinesBrokenByHand(row.linesByHand);
-        memo->setText(row.text);
         memo->setReadOnly(row.readOnly);
         if (row.closesOnClick)
             memo->setFocusPolicy(Qt::TabFocus);
-        finish(memo, row, slot);
+        // Size, font and paragraph options before the text, so that the text is laid out
+        // once, at its own width and in its own face.
+        applyCommon(memo, row);
+        memo->setTextAlignment(row.align);
+        memo->setLinesBrokenByHand(row.linesByHand);
+        memo->setText(row.text);
+        keep(memo, slot);
     }
 
     void operator()(const PartRow &row, QLineEdit *Components::*slot)
@@ -293,6 +306,12 @@ struct Builder {
     void finish(W *widget, const PartRow &row, W *Components::*slot)
     {
         applyCommon(widget, row);
+        keep(widget, slot);
+    }
+
+    template <typename W>
+    void keep(W *widget, W *Components::*slot)
+    {
         components.*slot = widget;
         byName.insert(widget->objectName(), widget);
     }
@@ -330,9 +349,44 @@ QColor windowDesignColour()
     return Fuchsia;
 }
 
+void registerFontSubstitutes()
+{
+    static const bool done = [] {
+        for (const auto &[face, substitute] : FaceSubstitutes)
+            QFont::insertSubstitution(QString::fromLatin1(face), QString::fromLatin1(substitute));
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace {
+
+// The family to ask for: the layout's own name where the machine has that face, else its
+// registered substitute where the machine has that, else the name (Qt's own fallbacks then
+// choose). Asked for by a name the machine lacks, Qt first has fontconfig list that name's
+// fallbacks and then takes the substitute all the same; asking for the substitute at once
+// gives the same face without that detour. Decided once per name.
+QString resolvedFamily(const char *face)
+{
+    registerFontSubstitutes();
+    static QHash<QString, QString> resolved;
+    const QString name = QString::fromLatin1(face);
+    const auto known = resolved.constFind(name);
+    if (known != resolved.constEnd())
+        return *known;
+    const QStringList installed = QFontDatabase::families();
+    const auto has = [&installed](const QString &family) { return installed.contains(family, Qt::CaseInsensitive); };
+    const QString substitute = QFont::substitute(name);
+    const QString family = has(name) || !has(substitute) ? name : substitute;
+    resolved.insert(name, family);
+    return family;
+}
+
+} // namespace
+
 QFont makeFont(const FontDef &face)
 {
-    QFont font(QString::fromLatin1(face.family));
+    QFont font(resolvedFamily(face.family));
     font.setPixelSize(face.px);
     // "Arial Black" is a face of its own whose regular style is already heavy.
     const bool black = QLatin1String(face.family) == QLatin1String("Arial Black");

@@ -59,6 +59,12 @@ std::vector<PartRow> formLayout();
 // Returns the components by name.
 QHash<QString, QWidget *> buildForm(QWidget *window, Components &components);
 
+// The face the layout names, in its size and style. The layout keeps the Windows names;
+// where the machine lacks such a face, it is asked for by the Linux face registered for it.
 QFont makeFont(const FontDef &face);
+
+// Registers the Linux face for each Windows face the layout names (QFont::substitute);
+// makeFont does it before its first font.
+void registerFontSubstitutes();
 
 } // namespace ui

@@ -2,6 +2,7 @@
 #include "label.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace ui {
@@ -18,6 +19,20 @@ Label::Label(QWidget *parent)
 {
     // It fills its whole rectangle, so what lies beneath needs no painting when it repaints.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void paintBevel(QPainter &painter, const QRect &r, int width, const QColor &topLeft,
+                const QColor &bottomRight)
+{
+    for (int i = 0; i < width; ++i) {
+        const QRect edge = r.adjusted(i, i, -i, -i);
+        painter.setPen(topLeft);
+        painter.drawLine(edge.topLeft(), edge.topRight());
+        painter.drawLine(edge.topLeft(), edge.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+        painter.drawLine(edge.topRight(), edge.bottomRight());
+    }
 }
 
 void Label::setText(const QString &text)
@@ -47,34 +62,32 @@ void Label::setBackdrop(Backdrop backdrop)
     update();
 }
 
-void Label::paintEvent(QPaintEvent *)
+void Label::paintEvent(QPaintEvent *event)
 {
+    // Only the part that changed is painted: a caret blinking in an entry over a panel, or
+    // a label that blinks, repaints a few pixels, not the whole panel with its bevel.
+    const QRect dirty = event->rect();
     QPainter painter(this);
     const QPalette &pal = palette();
-    painter.fillRect(rect(), pal.color(QPalette::Active, QPalette::Window));
+    painter.fillRect(dirty, pal.color(QPalette::Active, QPalette::Window));
 
     QRect inner = rect();
-    if (bevel_ == Bevel::Raised) {
-        const QRect r = rect();
-        painter.setPen(BevelLight);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(BevelShadow);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
+    if (bevel_ == Bevel::Raised)
         inner.adjust(1, 1, -1, -1);
-    }
+    if (bevel_ == Bevel::Raised && !inner.contains(dirty))
+        paintBevel(painter, rect(), 1, BevelLight, BevelShadow);
 
+    std::optional<QColor> textColour;
     if (backdrop_) {
         painter.save();
-        backdrop_(painter, inner);
+        textColour = backdrop_(painter, inner);
         painter.restore();
     }
 
     if (!text_.isEmpty()) {
         painter.setClipRect(inner);
         painter.setFont(font());
-        painter.setPen(pal.color(QPalette::Active, QPalette::WindowText));
+        painter.setPen(textColour.value_or(pal.color(QPalette::Active, QPalette::WindowText)));
         painter.drawText(inner, static_cast<int>(alignment_), text_);
     }
 }

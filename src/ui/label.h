@@ -6,13 +6,21 @@
 // disabled panel shows exactly the colour the game gave it. A click on it lands here and
 // goes no further; a double click is one click.
 
+#include <QColor>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
+class QRect;
 
 namespace ui {
+
+// Draws a bevel of the given width inside the rectangle: the first colour above and left,
+// the second below and right.
+void paintBevel(QPainter &painter, const QRect &r, int width, const QColor &topLeft,
+                const QColor &bottomRight);
 
 class Label : public QWidget {
     Q_OBJECT
@@ -32,8 +40,10 @@ public:
     Bevel bevel() const { return bevel_; }
     void setBevel(Bevel bevel);
 
-    // Painted over the background and under the text: how the aids mark a component.
-    using Backdrop = std::function<void(QPainter &painter, const QRect &inner)>;
+    // Painted over the background and under the text: how the aids mark a component. It
+    // may give the text another colour than the font's, to keep it readable over what it
+    // painted.
+    using Backdrop = std::function<std::optional<QColor>(QPainter &painter, const QRect &inner)>;
     void setBackdrop(Backdrop backdrop);
 
 signals:

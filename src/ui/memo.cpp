@@ -2,6 +2,8 @@
 #include "memo.h"
 
 #include <QKeyEvent>
+#include <QScroller>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,6 +27,11 @@ Memo::Memo(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
     setTabChangesFocus(true);
+    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+    connect(QScroller::scroller(viewport()), &QScroller::stateChanged, this, [this](QScroller::State state) {
+        if (state == QScroller::Dragging)
+            swiped_ = true;
+    });
 }
 
 void Memo::setText(const QString &text)
@@ -44,18 +51,24 @@ void Memo::setLinesBrokenByHand(bool byHand)
 void Memo::resizeEvent(QResizeEvent *event)
 {
     QTextEdit::resizeEvent(event);
-    fitLines();
+    if (event->size() != event->oldSize())
+        fitLines();
 }
 
 void Memo::fitLines()
 {
     if (!linesByHand_)
         return;
+    QTextDocument *doc = document();
+    // Until the memo's first resize event (when it is first shown) its text has no width
+    // and is not laid out; it is fitted then, at its own size, not at a default one.
+    if (doc->pageSize().isNull())
+        return;
     setLineHeight(100);
     if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
         return; // the reader scrolls instead
-    QTextDocument *doc = document();
-    doc->setTextWidth(viewport()->width());
+    if (doc->textWidth() != viewport()->width())
+        doc->setTextWidth(viewport()->width());
     const qreal margins = 2 * doc->documentMargin();
     const qreal needed = doc->size().height() - margins;
     const qreal room = viewport()->height() - margins;
@@ -63,8 +76,17 @@ void Memo::fitLines()
         setLineHeight(static_cast<int>(std::floor(100 * room / needed)));
 }
 
+int Memo::lineHeight() const
+{
+    const QTextBlockFormat format = document()->firstBlock().blockFormat();
+    return format.lineHeightType() == QTextBlockFormat::ProportionalHeight ? qRound(format.lineHeight()) : 100;
+}
+
 void Memo::setLineHeight(int percent)
 {
+    // Every change of a block format lays the whole text out anew.
+    if (lineHeight() == percent)
+        return;
     const bool undo = document()->isUndoRedoEnabled();
     document()->setUndoRedoEnabled(false); // layout, not an edit the reader could undo
     QTextCursor all(document());
@@ -95,12 +117,18 @@ void Memo::keyPressEvent(QKeyEvent *event)
         event->accept();
 }
 
+void Memo::mousePressEvent(QMouseEvent *event)
+{
+    swiped_ = false;
+    QTextEdit::mousePressEvent(event);
+}
+
 void Memo::mouseReleaseEvent(QMouseEvent *event)
 {
     QTextEdit::mouseReleaseEvent(event);
     // The first press and release of a double click made its click already.
     const bool endsDoubleClick = std::exchange(releaseEndsDoubleClick_, false);
-    if (event->button() == Qt::LeftButton && !endsDoubleClick)
+    if (event->button() == Qt::LeftButton && !endsDoubleClick && !swiped_)
         emit clicked();
 }
 

@@ -3,7 +3,8 @@
 // A multi-line text box with word wrap, its text aligned as a whole. A click in its text
 // is reported, a double click as one click. It keeps the Enter key to itself: an editable
 // memo gets a new line, a read-only one swallows the key, so Enter never presses a button
-// while a memo has the focus. Tab moves on to the next control.
+// while a memo has the focus. Tab moves on to the next control. A finger swipes its text;
+// a swipe that scrolled it is no click.
 
 #include <QTextEdit>
 
@@ -29,15 +30,18 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void fitLines();
+    int lineHeight() const; // in percent of single spacing
     void setLineHeight(int percent);
 
     bool releaseEndsDoubleClick_ = false;
+    bool swiped_ = false; // the finger dragged the text since it went down
     bool linesByHand_ = false;
 };
 

@@ -22,6 +22,14 @@ void TMosaikaF::Modus(char mode)
     if (check || start || next) {
         ZaehlerE->setReadOnly(!check);
         NennerE->setReadOnly(!check);
+        // The focus takes its place for the mode before the button it stands on is
+        // disabled: Qt would first pass it along the tab chain, and a screen reader that
+        // hears the focus bounce says nothing.
+        if (start)
+            StartB->setEnabled(true);
+        if (next)
+            WeiterB->setEnabled(true);
+        placeFocus(mode);
         StartB->setEnabled(start);
         WeiterB->setEnabled(next);
         StartP->setEnabled(start);
@@ -36,7 +44,6 @@ void TMosaikaF::Modus(char mode)
         } else {
             QPushButton *button = start ? StartB : WeiterB;
             HintP->hide();
-            button->setFocus();
             button->setDefault(true);
         }
     }

@@ -5,10 +5,13 @@
 #include "aids.h"
 #include "colours.h"
 #include "form_layout.h"
+#include "number_pad.h"
+#include "pad/pad_keys.h"
+#include "touch_input.h"
+#include "kiosk.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFont>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -16,25 +19,11 @@ namespace {
 
 const QPoint WindowPosition(6, 7);
 
-// The layout names Windows faces; these are their nearest Linux counterparts.
-void registerFontSubstitutes()
-{
-    static const bool done = [] {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-        QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("DejaVu Sans"));
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
 } // namespace
 
 TMosaikaF::TMosaikaF(QWidget *parent)
     : QWidget(parent)
 {
-    registerFontSubstitutes();
     // Before any component exists: assistive tools keep the first view they get of one.
     ui::installLabelAccessibility();
     setObjectName(QStringLiteral("MosaikaF"));
@@ -57,6 +46,7 @@ TMosaikaF::TMosaikaF(QWidget *parent)
     lastEntry_ = ZaehlerE;
     connectHandlers();
     aids = new ui::Aids(*this);
+    ui::makeTapsSingleClicks(*this);
 
     move(WindowPosition);
     resize(OuterSize);
@@ -72,11 +62,13 @@ void TMosaikaF::connectHandlers()
     connect(StartP, &ui::Label::clicked, this, &TMosaikaF::StartBClick);
     connect(WeiterB, &QPushButton::clicked, this, &TMosaikaF::WeiterBClick);
     connect(WeiterP, &ui::Label::clicked, this, &TMosaikaF::WeiterBClick);
-    connect(CheckB, &QPushButton::clicked, this, &TMosaikaF::CheckPClick);
+    connect(CheckB, &QPushButton::clicked, this, &TMosaikaF::CheckBClick);
     connect(CheckP, &ui::Label::clicked, this, &TMosaikaF::CheckPClick);
     connect(EndeP, &ui::Label::clicked, this, &TMosaikaF::EndePClick);
     connect(ZaehlerE, &QLineEdit::textChanged, this, &TMosaikaF::ZaehlerEChange);
     connect(NennerE, &QLineEdit::textChanged, this, &TMosaikaF::ZaehlerEChange);
+    connect(ZaehlerE, &QLineEdit::textEdited, this, &TMosaikaF::typed);
+    connect(NennerE, &QLineEdit::textEdited, this, &TMosaikaF::typed);
     connect(SpielP, &ui::Label::clicked, this, &TMosaikaF::DokuMClick);
     connect(DokuM, &ui::Memo::clicked, this, &TMosaikaF::DokuMClick);
     connect(TitelP, &ui::Label::clicked, this, &TMosaikaF::TitelPClick);
@@ -92,6 +84,13 @@ TMosaikaF::~TMosaikaF()
 {
     // The children die after this object; their focus changes must not reach it.
     disconnect(focusWatch_);
+}
+
+void TMosaikaF::setClassroom(const ui::Classroom &classroom)
+{
+    classroom_ = classroom;
+    if (classroom.kiosk)
+        new ui::Kiosk(*this);
 }
 
 ui::Label *TMosaikaF::label(const char *name) const
@@ -126,8 +125,8 @@ void TMosaikaF::fitOuterSize()
     const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull())
         return;
-    resize(OuterSize.width() - frame.left() - frame.right(),
-           OuterSize.height() - frame.top() - frame.bottom());
+    const QSize outer = outerSize();
+    resize(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
     sizeFitted_ = true;
 }
 
@@ -148,21 +147,39 @@ void TMosaikaF::closeEvent(QCloseEvent *event)
 
 void TMosaikaF::keyPressEvent(QKeyEvent *event)
 {
-    // Enter presses a focused push button, else the default button that is enabled; the
-    // window is no dialog, so it carries that rule itself.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
-        if (auto *focused = qobject_cast<QPushButton *>(focusWidget()); focused && focused->isEnabled()) {
-            focused->click();
-            return;
-        }
-        for (QPushButton *button : {CheckB, StartB, WeiterB}) {
-            if (button->isDefault() && button->isEnabled()) {
-                button->click();
-                return;
-            }
-        }
+        pressEnter();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TMosaikaF::pressEnter()
+{
+    if (auto *focused = qobject_cast<QPushButton *>(focusWidget()); focused && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    for (QPushButton *button : {CheckB, StartB, WeiterB}) {
+        if (button->isDefault() && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    if (checkWaitsForChange())
+        CheckBClick();
+}
+
+QSize TMosaikaF::outerSizeFor(bool numberPad)
+{
+    return numberPad ? OuterSize + QSize(pad::padGrowth(), 0) : OuterSize;
+}
+
+void TMosaikaF::showNumberPad()
+{
+    if (numberPad)
+        return;
+    numberPad = new ui::NumberPad(*this);
+    resize(width() + pad::padGrowth(), height());
 }

@@ -3,6 +3,7 @@
 // The game's one window. It holds the components and the game state, and runs the game's
 // handlers; rules, tables and texts come from the game and flow units.
 
+#include "classroom.h"
 #include "components.h"
 #include "flow/check_gate.h"
 #include "flow/finished_question.h"
@@ -24,6 +25,7 @@
 
 namespace ui {
 class Aids;
+class NumberPad;
 }
 
 class TMosaikaF : public QWidget, public ui::Components, private flow::Stage {
@@ -33,6 +35,9 @@ public:
     static constexpr int CellCount = 144;
     static constexpr int TickMs = 100;
     static constexpr QSize OuterSize{922, 719};
+    // The outer size with or without the number pad, which widens the window by its column.
+    static QSize outerSizeFor(bool numberPad);
+    QSize outerSize() const { return outerSizeFor(numberPad != nullptr); }
 
     explicit TMosaikaF(QWidget *parent = nullptr);
     ~TMosaikaF() override;
@@ -43,6 +48,16 @@ public:
 
     // Patterns, screen-reader names and announcements; none of them changes the game.
     ui::Aids *aids = nullptr;
+    // The on-screen number pad, for a touch screen; none until showNumberPad.
+    ui::NumberPad *numberPad = nullptr;
+
+    // Adds the number pad beside the layout, the window growing by its column. Before the
+    // window is first shown.
+    void showNumberPad();
+
+    // What the teacher set up: before the window is first shown.
+    void setClassroom(const ui::Classroom &classroom);
+    const ui::Classroom &classroom() const { return classroom_; }
 
     // True once the first-activation set-up has run.
     bool aktiviert() const { return aktiviert_; }
@@ -58,6 +73,7 @@ public:
     void StartBClick();
     void WeiterBClick();
     void CheckPClick();
+    void CheckBClick();
     void EndePClick();
     void ZaehlerEChange();
     void DokuMClick();
@@ -78,6 +94,11 @@ public:
 
     // Gives an entry the focus with its text selected, so that typing replaces it.
     void focusEntry(QLineEdit *entry);
+    // The answer entry that has the focus, or that had it last.
+    QLineEdit *answerEntry() const;
+    // What the Enter key does: presses the focused push button, else the enabled default
+    // button. The window is no dialog, so it carries that rule itself.
+    void pressEnter();
     // True while an answer is being judged, its messages and count included.
     bool checkRunning() const { return checks_.running(); }
     // How many waits are on the stack right now: handlers run nested inside them.
@@ -103,11 +124,14 @@ private:
     void Plus2Zeigen(bool shown) override;
     void NiveauMelden(bool gained);
     void NiveauBestimmen();
+    void startScore();
+    void typed();
     void Blinken(ui::Label *label);
     void Leerlauf();
     void setPanelActive(ui::Label *panel, bool active);
     ui::Label *label(const char *name) const;
     void judgeAnswer();
+    bool checkWaitsForChange() const;
     std::uint16_t readOrReplace(QLineEdit *entry, std::uint16_t fallback);
 
     // What an open question has seen so far, for questionFinished (question_end.cpp).
@@ -119,8 +143,10 @@ private:
     QWidget *focusHome() const;
     void focusHomeOrNowhere();
     void settleFocus();
+    void placeFocus(char mode);
     void onFocusChanged(QWidget *old, QWidget *now);
 
+    ui::Classroom classroom_;
     QHash<QString, QWidget *> byName_;
     flow::CheckGate checks_;
     QLineEdit *lastEntry_ = nullptr;

@@ -28,19 +28,27 @@ void paintOwnColour(QPainter &painter, const QWidget *label, const QRect &inner,
         paintPattern(painter, inner, game::Muster(*index), anchor);
 }
 
-// A halo around the label's text keeps it readable over a pattern.
-void paintHalo(QPainter &painter, const Label *label, const QRect &inner, const QColor &halo)
+// Over a pattern a number is black on a white halo: 21:1 for every viewer, whatever the
+// colour beneath, where the figure's own colours (yellow or light green on pale blue, black
+// on dark red) fall below the 4.5:1 that text needs. The swatch beneath shows the colour.
+const QColor HaloColour = White;
+const QColor TextOverPattern = Black;
+
+// A halo around the label's text keeps it readable over a pattern; the text's colour.
+QColor paintHalo(QPainter &painter, const Label *label, const QRect &inner)
 {
     painter.setClipRect(inner);
     painter.setFont(label->font());
-    painter.setPen(halo);
+    painter.setPen(HaloColour);
     const int align = static_cast<int>(label->alignment());
-    for (int dx = -2; dx <= 2; ++dx) {
-        for (int dy = -2; dy <= 2; ++dy) {
-            if (dx * dx + dy * dy <= 5 && (dx || dy))
+    // Three pixels wide, so that two stay solid beyond the soft edges of text and halo.
+    for (int dx = -3; dx <= 3; ++dx) {
+        for (int dy = -3; dy <= 3; ++dy) {
+            if (dx * dx + dy * dy <= 10 && (dx || dy))
                 painter.drawText(inner.translated(dx, dy), align, label->text());
         }
     }
+    return TextOverPattern;
 }
 
 } // namespace
@@ -90,14 +98,16 @@ void paintPattern(QPainter &painter, const QRectF &area, const game::Pattern &pa
 PatternView::PatternView(QWidget *window, const Components &components)
     : QObject(window)
 {
-    decorate(components.GleichP, [panel = components.GleichP](QPainter &p, const QRect &inner) {
-        paintOwnColour(p, panel, inner, QPointF(0, 0));
-    });
+    decorate(components.GleichP,
+             [panel = components.GleichP](QPainter &p, const QRect &inner) -> std::optional<QColor> {
+                 paintOwnColour(p, panel, inner, QPointF(0, 0));
+                 return std::nullopt;
+             });
     // The sign continues the pattern of its frame.
     decorate(components.GleichL, [sign = components.GleichL, panel = components.GleichP](
                                      QPainter &p, const QRect &inner) {
         paintOwnColour(p, sign, inner, sign->mapFrom(panel, QPoint(0, 0)));
-        paintHalo(p, sign, inner, colour(sign));
+        return paintHalo(p, sign, inner);
     });
     for (std::uint8_t index = 0; index < game::CellColourCount; ++index) {
         const flow::SummandLabels *summand = flow::Summand(index);
@@ -122,28 +132,31 @@ void PatternView::setEnabled(bool enabled)
 
 void PatternView::decorateCell(Label *cell)
 {
-    decorate(cell, [cell](QPainter &p, const QRect &inner) {
+    decorate(cell, [cell](QPainter &p, const QRect &inner) -> std::optional<QColor> {
         paintOwnColour(p, cell, inner, QPointF(0, 0));
+        return std::nullopt;
     });
 }
 
 void PatternView::decorate(Label *label, Label::Backdrop backdrop)
 {
     decorated_.emplace_back(label);
-    label->setBackdrop([this, backdrop = std::move(backdrop)](QPainter &p, const QRect &inner) {
-        if (enabled_)
-            backdrop(p, inner);
-    });
+    label->setBackdrop(
+        [this, backdrop = std::move(backdrop)](QPainter &p, const QRect &inner) -> std::optional<QColor> {
+            if (!enabled_)
+                return std::nullopt;
+            return backdrop(p, inner);
+        });
 }
 
 // A figure of the sum row turns into a swatch of its colour's cell, pattern included; its
-// number keeps a halo in the figure's own colour.
+// number keeps a halo.
 void PatternView::decorateSummand(Label *figure, std::uint8_t index)
 {
     decorate(figure, [figure, index](QPainter &p, const QRect &inner) {
         p.fillRect(inner, fromBgr(game::Farben[index]));
         paintPattern(p, inner, game::Muster(index), QPointF(0, 0));
-        paintHalo(p, figure, inner, colour(figure));
+        return paintHalo(p, figure, inner);
     });
 }
 

@@ -4,6 +4,7 @@
 // pattern of their colour over the colour itself, so that a child who cannot tell red from
 // green matches patterns instead. Off by default; a function key toggles it at any time.
 
+#include "flow/window_keys.h"
 #include "game/patterns.h"
 #include "label.h"
 
@@ -19,7 +20,7 @@ namespace ui {
 struct Components;
 
 // The function key that switches the patterns on and off at any time.
-inline constexpr const char *PatternKeyName = "F9";
+inline constexpr const char *PatternKeyName = flow::PatternKeyName;
 
 // Paints the pattern over the area; its rows pass through the anchor (in the painter's
 // coordinates), so that neighbouring areas anchored alike continue one another.

@@ -58,6 +58,17 @@ void TMosaikaF::PunkteZaehlen()
     stand.AnzeigePunkte = stand.Punkte;
 }
 
+// A game started above level 1 shows its points and its level at once, without a count.
+void TMosaikaF::startScore()
+{
+    stand.Niveau = classroom_.startniveau;
+    stand.Punkte = stand.AnzeigePunkte = game::Niveaubeginn(stand.Niveau);
+    if (stand.Punkte > 0) {
+        PunkteL->setText(QString::number(stand.Punkte));
+        MeldungL->setText(levelLine(stand.Niveau));
+    }
+}
+
 void TMosaikaF::NiveauMelden(bool gained)
 {
     if (stand.Punkte == stand.AnzeigePunkte)

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window_setup.h"
+
+#include "aids.h"
+#include "board_reader.h"
+#include "mosaikaf.h"
+#include "patterns_view.h"
+#include "touch_input.h"
+
+namespace app {
+
+ui::Classroom classroomOf(const Settings &settings)
+{
+    ui::Classroom classroom;
+    classroom.startniveau = static_cast<std::uint8_t>(settings.value(keys::Startniveau).toInt());
+    const int seconds = settings.value(keys::Ruhezeit).toInt();
+    if (seconds > 0)
+        classroom.idleTicks = static_cast<std::uint16_t>(seconds * 1000 / TMosaikaF::TickMs);
+    else
+        classroom.idleTicks.reset();
+    classroom.tippenZaehlt = settings.value(keys::TippenZaehlt).toBool();
+    classroom.kiosk = settings.value(keys::Kiosk).toBool();
+    return classroom;
+}
+
+void setUpWindow(TMosaikaF &window, const Settings &settings)
+{
+    window.setClassroom(classroomOf(settings));
+    applyAids(window, aidOptions(settings));
+}
+
+bool numberPadWanted(const AidOptions &options)
+{
+    return options.ziffernblock || ui::touchScreenPresent();
+}
+
+void applyAids(TMosaikaF &window, const AidOptions &options)
+{
+    window.aids->patterns().setEnabled(options.muster);
+    window.aids->reader().setAsked(options.vorlesen);
+    if (numberPadWanted(options))
+        window.showNumberPad();
+    if (options.ohneMauszeiger)
+        ui::hideMousePointer();
+}
+
+} // namespace app
