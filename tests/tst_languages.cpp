@@ -217,19 +217,19 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("saying");
         QTest::addColumn<QString>("warning");
-        const QStringList version{QStringLiteral("--version")};
-        QTest::newRow("the user's file") << "" << "Sprache=uk" << version << "Mosaika II, версія " << "";
-        QTest::newRow("the system's file") << "Sprache=tr" << "" << version << "Mosaika II, sürüm " << "";
+        const QStringList show{QStringLiteral("--einstellungen")};
+        QTest::newRow("the user's file") << "" << "Sprache=uk" << show << "Системний файл: " << "";
+        QTest::newRow("the system's file") << "Sprache=tr" << "" << show << "Sistem dosyası: " << "";
         QTest::newRow("the user's over the system's")
-            << "Sprache=tr" << "Sprache=en" << version << "Mosaika II, version " << "";
+            << "Sprache=tr" << "Sprache=en" << show << "System file: " << "";
         QTest::newRow("an option over the files")
-            << "Sprache=tr" << "Sprache=uk" << QStringList{"--version", "--sprache", "en"}
-            << "Mosaika II, version " << "";
+            << "Sprache=tr" << "Sprache=uk" << QStringList{"--einstellungen", "--sprache", "en"}
+            << "System file: " << "";
         QTest::newRow("fixed by the system's file")
-            << "Sprache=tr\nGesperrt=Sprache" << "Sprache=uk" << QStringList{"--version", "--sprache", "en"}
-            << "Mosaika II, sürüm " << "Sprache";
+            << "Sprache=tr\nGesperrt=Sprache" << "Sprache=uk" << QStringList{"--einstellungen", "--sprache", "en"}
+            << "Sistem dosyası: " << "bunu sabitlediği için Sprache, Sprache=tr olarak kalıyor.";
         QTest::newRow("an unknown code: the system's language")
-            << "" << "Sprache=fr" << version << "Mosaika II, Version "
+            << "" << "Sprache=fr" << show << "Datei des Systems: "
             << "Sprache=fr geht nicht, erlaubt ist einer der Codes de (Deutsch), en (English), "
                "tr (Türkçe), uk (Українська); es gilt die Vorgabe.";
     }
