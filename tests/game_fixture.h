@@ -6,12 +6,12 @@
 // component with the focus.
 
 #include "colours.h"
+#include "flow/question_text.h"
 #include "game/board.h"
 #include "game/tables.h"
 #include "mosaikaf.h"
 
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QtTest>
 
 #include <functional>
@@ -178,16 +178,15 @@ inline void answer(TMosaikaF &w, const QString &zaehler, const QString &nenner)
     click(w, w.CheckP);
 }
 
-// The colour a question asks about, read from its text; -1 when no question is shown.
+// The colour a question asks about, read from its text in any language; -1 when no
+// question is shown.
 inline int askedColour(const QString &question)
 {
-    static const QRegularExpression re(QStringLiteral("(?:der|aller) (\\S+)en an allen farbigen"));
-    const QRegularExpressionMatch m = re.match(question);
-    if (!m.hasMatch())
-        return -1;
     for (int k = 0; k < game::ColourCount; ++k) {
-        if (game::FarbnameGross(std::uint8_t(k)) == m.captured(1))
-            return k;
+        for (int niveau = 1; niveau <= game::HighestLevel; ++niveau) {
+            if (flow::AufgabeText(std::uint8_t(k), std::uint8_t(niveau)) == question)
+                return k;
+        }
     }
     return -1;
 }

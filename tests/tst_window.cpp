@@ -7,6 +7,7 @@
 #include "game/judging.h"
 #include "game/penalty.h"
 #include "game_fixture.h"
+#include "language/language.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -260,31 +261,56 @@ private slots:
         QVERIFY(g.w.stand.Beenden);
     }
 
-    // What a memo shows stands whole in its box: the documentation's and the dedication's
-    // hand-broken lines stay one line each, and what is not meant to scroll fits its height.
+    // What a memo shows stands whole in its box, in every language: the documentation's and
+    // the dedication's hand-broken lines stay one line each, and what is not meant to scroll
+    // fits its height.
     void everyMemoTextFitsItsBox_data()
     {
         QTest::addColumn<QString>("memo");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("linesAsBroken");
         QTest::addColumn<bool>("scrolls");
-        QTest::newRow("documentation") << "DokuM" << flow::Dokumentation() << true << true;
-        QTest::newRow("dedication") << "WidmungsM" << flow::Widmung() << true << false;
-        QTest::newRow("victory") << "HymneM" << flow::Hymne() << true << false;
-        QTest::newRow("invitation") << "AufgabeM" << flow::Einladung() << true << false;
-        QTest::newRow("sum question") << "AufgabeM" << flow::AufgabeText(game::Green, 6) << false << false;
-        QTest::newRow("question") << "AufgabeM" << flow::AufgabeText(3, 6) << false << false;
-        for (int code : {1, 3, 4, int(game::CodeZeroDenominator), 6}) {
-            QTest::addRow("wrong-answer code %d", code)
-                << "AufgabeM" << game::Fehlerfolge(std::uint8_t(code), std::uint8_t(code), 3).Meldung
-                << false << false;
+        for (const QString &code : language::available()) {
+            language::use(code);
+            const auto row = [&](const char *name) {
+                return &QTest::addRow("%s: %s", qPrintable(code), name);
+            };
+            *row("documentation") << "DokuM" << flow::Dokumentation() << true << true;
+            *row("dedication") << "WidmungsM" << flow::Widmung() << true << false;
+            *row("victory") << "HymneM" << flow::Hymne() << true << false;
+            *row("invitation") << "AufgabeM" << flow::Einladung() << true << false;
+            for (int colour = 0; colour < game::ColourCount; ++colour) {
+                for (int niveau : {3, 6}) {
+                    QTest::addRow("%s: question %d at level %d", qPrintable(code), colour, niveau)
+                        << "AufgabeM" << flow::AufgabeText(std::uint8_t(colour), std::uint8_t(niveau))
+                        << false << false;
+                }
+                for (int wrong : {1, 3, 4, int(game::CodeZeroDenominator), 6}) {
+                    QTest::addRow("%s: wrong-answer code %d, colour %d", qPrintable(code), wrong, colour)
+                        << "AufgabeM"
+                        << game::Fehlerfolge(std::uint8_t(wrong), std::uint8_t(wrong), std::uint8_t(colour)).Meldung
+                        << false << false;
+                }
+            }
+            game::RandomSource random;
+            const game::Reference quarter = game::Referenzbruch(9, 36);
+            *row("not reduced") << "AufgabeM" << game::beurteilen(quarter, 9, 36, 5, random).text
+                                << false << false;
+            *row("right, reduce later") << "AufgabeM" << game::beurteilen(quarter, 9, 36, 4, random).text
+                                        << false << false;
+            QSet<QString> praises; // drawn at random among three
+            for (std::uint32_t seed = 0; praises.size() < 3; ++seed) {
+                random.seed(seed);
+                praises << game::beurteilen(quarter, 1, 4, 4, random).text;
+            }
+            for (const QString &praise : std::as_const(praises))
+                *row(qPrintable(praise)) << "AufgabeM" << praise << false << false;
+            for (const char *level : {"Wow!!! Du hast das nächsthöhere Niveau erreicht!",
+                                      "Oh! Damit rutschst du leider im Niveau zurück..."})
+                *row(level) << "AufgabeM" << QCoreApplication::translate("Window", level) << false
+                            << false;
         }
-        game::RandomSource random;
-        const game::Reference quarter = game::Referenzbruch(9, 36);
-        QTest::newRow("not reduced") << "AufgabeM" << game::beurteilen(quarter, 9, 36, 5, random).text
-                                     << false << false;
-        QTest::newRow("right, reduce later") << "AufgabeM" << game::beurteilen(quarter, 9, 36, 4, random).text
-                                             << false << false;
+        language::use(QString::fromLatin1(language::Source));
     }
     void everyMemoTextFitsItsBox()
     {

@@ -4,13 +4,14 @@
 // question open), the score set to one inside the level; or, for level 7, the victory, won
 // by playing a level-6 board right from one point below the last threshold. The settings'
 // options work as in the game, without the settings files; with --vollbild the picture is
-// the whole screen.
-//   mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] [--ziffernblock] OUT.png
-//                      [LEVEL [SEED [ANSWERS]]]
+// the whole screen; --sprache chooses the language (German by default, whatever the system's).
+//   mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] [--ziffernblock] [--sprache CODE]
+//                      OUT.png [LEVEL [SEED [ANSWERS]]]
 
 #include "autoplay.h"
 #include "command_line.h"
 #include "game/tables.h"
+#include "language/language.h"
 #include "mosaikaf.h"
 #include "program.h"
 #include "window_setup.h"
@@ -52,11 +53,12 @@ int main(int argc, char *argv[])
     const app::AidOptions aids = app::aidOptions(settings);
     if (rest.isEmpty()) {
         qWarning("usage: mosaika_screenshot [--muster] [--zoom FAKTOR | --vollbild] [--ziffernblock] "
-                 "OUT.png [LEVEL [SEED [ANSWERS]]]");
+                 "[--sprache CODE] OUT.png [LEVEL [SEED [ANSWERS]]]");
         return 2;
     }
     app::prepareZoom(aids, argc, argv);
     QApplication app(argc, argv);
+    language::use(settings.value(app::keys::Sprache).toString());
     app::setProgramIcon();
     const QString out = rest.at(0);
     const int level = rest.size() > 1 ? rest.at(1).toInt() : 0;

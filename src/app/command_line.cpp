@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
+#include "language/language.h"
 #include "record/writer.h"
 #include "report_command.h"
 
@@ -17,8 +18,8 @@ namespace app {
 
 namespace {
 
-// The parser's own words (the usage line, the headings, its error messages) in German,
-// whatever the system's language: every text of the program is German.
+// The parser's own words (the usage line, the headings, its error messages) in the game's
+// German, with quotes as German prints them, also where Qt's German catalogue is missing.
 class ParserInGerman : public QTranslator {
 public:
     QString translate(const char *context, const char *source, const char *, int) const override
@@ -38,6 +39,34 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+QString said(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+// The language the command line asks for, read before any text is chosen; empty when it
+// asks for none.
+QString askedLanguage(const QStringList &arguments)
+{
+    QCommandLineParser probe;
+    probe.addOption({keys::Sprache.toLower(), {}, QStringLiteral("CODE")});
+    probe.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    probe.parse(arguments);
+    return probe.value(keys::Sprache.toLower()).trimmed().toLower();
+}
+
+// The language to speak: the one asked for on the command line, unless the system's file
+// fixes another; else the files'; else the system's.
+QString chooseLanguage(const QStringList &arguments, const SettingsFiles &files)
+{
+    const Settings fromFiles = loadSettings(files, {});
+    const Setting &inFiles = fromFiles.setting(keys::Sprache);
+    const QString asked = askedLanguage(arguments);
+    if (language::isAvailable(asked) && !inFiles.fixed)
+        return asked;
+    return inFiles.value.isValid() ? inFiles.value.toString() : language::systemChoice();
+}
+
 CommandLine finish(QString text)
 {
     return {.exitCode = 0, .text = std::move(text)};
@@ -47,17 +76,22 @@ CommandLine refuse(const QString &reason)
 {
     const QString program = QCoreApplication::applicationName();
     return {.exitCode = 1,
-            .text = QStringLiteral("%1: %2\nAlle Optionen zeigt „%1 --help“.").arg(program, reason)};
+            //: A wrong command line. %1: the program's name, %2: what is wrong.
+            .text = said(QT_TRANSLATE_NOOP("CommandLine", "%1: %2\nAlle Optionen zeigt „%1 --help“."))
+                        .arg(program, reason)};
 }
 
 // How the key is written in a file, for the help.
 QString inFile(const Key &key)
 {
-    const QString value = key.kind->valueName.isEmpty() ? QStringLiteral("ja")
-                                                        : QStringLiteral("<%1>").arg(key.kind->valueName);
+    // The file's words stay German in every language: "ja", the keys, the defaults.
+    const QString value = key.kind->isSwitch() ? QStringLiteral("ja")
+                                               : QStringLiteral("<%1>").arg(key.kind->valueName());
     if (key.fallback.isEmpty())
-        return QStringLiteral("Datei: %1=%2.").arg(key.name, value);
-    return QStringLiteral("Datei: %1=%2, Vorgabe %3.").arg(key.name, value, key.fallback);
+        //: How a key is written in a settings file. %1: the key, %2: its value.
+        return said(QT_TRANSLATE_NOOP("CommandLine", "Datei: %1=%2.")).arg(key.name, value);
+    //: How a key is written in a settings file. %1: the key, %2: its value, %3: its default.
+    return said(QT_TRANSLATE_NOOP("CommandLine", "Datei: %1=%2, Vorgabe %3.")).arg(key.name, value, key.fallback);
 }
 
 // The text in lines of at most 79 characters, each after the indent.
@@ -81,15 +115,17 @@ QString wrapped(const QString &text, int indent)
 // Where the settings files are and how they meet the options, after the options.
 QString filesHelp()
 {
-    QStringList text = {wrapped(QStringLiteral(
+    //: After the options in --help. „Datei:“ as in the options' texts above it.
+    QStringList text = {wrapped(said(QT_TRANSLATE_NOOP(
+        "CommandLine",
         "Einstellungsdateien: /etc/xdg/mosaika/mosaika.conf für alle Anmeldungen (von der IT "
         "eingerichtet) und ~/.config/mosaika/mosaika.conf für die eigene, im INI-Format, mit "
         "den Schlüsseln, die oben nach „Datei:“ stehen. Die eigene Datei geht der des Systems "
-        "vor, eine Option beiden. Nur in der Datei des Systems gilt:"), 0)};
+        "vor, eine Option beiden. Nur in der Datei des Systems gilt:")), 0)};
     for (const Key &key : settingKeys()) {
         if (key.option.isEmpty())
-            text << QStringLiteral("  %1=<%2>").arg(key.name, key.kind->allowed)
-                 << wrapped(key.help, 6);
+            text << QStringLiteral("  %1=<%2>").arg(key.name, key.kind->allowed())
+                 << wrapped(key.help(), 6);
     }
     return text.join(QLatin1Char('\n'));
 }
@@ -121,12 +157,14 @@ QString unknownOptions(const QCommandLineParser &parser, const QStringList &argu
         written << asWritten(arguments, name);
     written.removeDuplicates();
     QString text = written.size() == 1
-        ? QStringLiteral("Unbekannte Option „%1“.").arg(written.first())
-        : QStringLiteral("Unbekannte Optionen: %1.").arg(written.join(QStringLiteral(", ")));
+        ? said(QT_TRANSLATE_NOOP("CommandLine", "Unbekannte Option „%1“.")).arg(written.first())
+        : said(QT_TRANSLATE_NOOP("CommandLine", "Unbekannte Optionen: %1.")).arg(written.join(QStringLiteral(", ")));
     if (parser.unknownOptionNames().contains(QLatin1String("platform")))
-        text += QStringLiteral("\nDie Plattform wählt die Umgebungsvariable QT_QPA_PLATFORM, "
-                               "zum Beispiel: QT_QPA_PLATFORM=offscreen %1")
-                    .arg(QCoreApplication::applicationName());
+        //: %1: the program's name.
+        text += QLatin1Char('\n')
+            + said(QT_TRANSLATE_NOOP("CommandLine", "Die Plattform wählt die Umgebungsvariable QT_QPA_PLATFORM, "
+                                                    "zum Beispiel: QT_QPA_PLATFORM=offscreen %1"))
+                  .arg(QCoreApplication::applicationName());
     return text;
 }
 
@@ -137,7 +175,8 @@ void addSettingOptions(QCommandLineParser &parser)
     for (const Key &key : settingKeys()) {
         if (key.option.isEmpty())
             continue;
-        parser.addOption({key.option, key.help + QLatin1Char(' ') + inFile(key), key.kind->valueName});
+        parser.addOption({key.option, key.help() + QLatin1Char(' ') + inFile(key),
+                          key.kind->isSwitch() ? QString() : key.kind->valueName()});
     }
 }
 
@@ -146,16 +185,16 @@ bool readSettingOptions(const QCommandLineParser &parser, OptionValues &values, 
     for (const Key &key : settingKeys()) {
         if (key.option.isEmpty() || !parser.isSet(key.option))
             continue;
-        const bool isSwitch = key.kind->valueName.isEmpty();
-        const QString text = isSwitch ? QStringLiteral("ja") : parser.value(key.option);
+        const QString text = key.kind->isSwitch() ? QStringLiteral("ja") : parser.value(key.option);
         if (text.trimmed().isEmpty()) {
-            error = QStringLiteral("Nach „--%1“ fehlt ein Wert.").arg(key.option);
+            error = said(QT_TRANSLATE_NOOP("CommandLine", "Nach „--%1“ fehlt ein Wert.")).arg(key.option);
             return false;
         }
         const std::optional<QVariant> value = key.kind->read(text);
         if (!value) {
-            error = QStringLiteral("--%1 „%2“ geht nicht, erlaubt ist %3.")
-                        .arg(key.option, text, key.kind->allowed);
+            //: %1: the option, %2: the value given, %3: what is allowed.
+            error = said(QT_TRANSLATE_NOOP("CommandLine", "--%1 „%2“ geht nicht, erlaubt ist %3."))
+                        .arg(key.option, text, key.kind->allowed());
             return false;
         }
         values.append({key.name, *value});
@@ -166,8 +205,8 @@ bool readSettingOptions(const QCommandLineParser &parser, OptionValues &values, 
         });
     };
     if (given(keys::Zoom) && given(keys::Vollbild)) {
-        error = QStringLiteral("--zoom und --vollbild gehen nicht zusammen: "
-                               "--vollbild wählt den Faktor selbst.");
+        error = said(QT_TRANSLATE_NOOP("CommandLine", "--zoom und --vollbild gehen nicht zusammen: "
+                                                      "--vollbild wählt den Faktor selbst."));
         return false;
     }
     return true;
@@ -175,20 +214,24 @@ bool readSettingOptions(const QCommandLineParser &parser, OptionValues &values, 
 
 CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &files)
 {
+    // The language comes first: every text below is in it.
+    const QString sprache = chooseLanguage(arguments, files);
+    language::use(sprache);
     ParserInGerman german;
-    QCoreApplication::installTranslator(&german);
+    if (language::current() == QLatin1String(language::Source))
+        QCoreApplication::installTranslator(&german);
     const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Mosaika II – ein Lernspiel für die ersten Stunden der Bruchrechnung."));
+        said(QT_TRANSLATE_NOOP("CommandLine", "Mosaika II – ein Lernspiel für die ersten Stunden der Bruchrechnung.")));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Zeigt diese Hilfe an und endet."));
+                                  said(QT_TRANSLATE_NOOP("CommandLine", "Zeigt diese Hilfe an und endet.")));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Zeigt die Version an und endet."));
+                                     said(QT_TRANSLATE_NOOP("CommandLine", "Zeigt die Version an und endet.")));
     const QCommandLineOption showSettings(
-        ShowSettings, QStringLiteral("Zeigt jede Einstellung, die gilt, und woher sie kommt, "
-                                     "und endet."));
+        ShowSettings, said(QT_TRANSLATE_NOOP("CommandLine", "Zeigt jede Einstellung, die gilt, und woher sie kommt, "
+                                                            "und endet.")));
     parser.addOptions({help, version, showSettings});
     addSettingOptions(parser);
     addReportOptions(parser);
@@ -199,19 +242,22 @@ CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &f
         return refuse(parser.unknownOptionNames().isEmpty() ? parser.errorText()
                                                             : unknownOptions(parser, arguments));
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return refuse(QStringLiteral("Unerwartetes Argument „%1“.").arg(extra.first()));
+        return refuse(said(QT_TRANSLATE_NOOP("CommandLine", "Unerwartetes Argument „%1“.")).arg(extra.first()));
     if (parser.isSet(help))
         return finish(parser.helpText().trimmed() + QStringLiteral("\n\n") + filesHelp());
     if (parser.isSet(version))
-        return finish(QStringLiteral("Mosaika II, Version %1\n"
-                                     "Freie Software unter der GNU General Public License, "
-                                     "Version 3 oder später (GPL-3.0-or-later).")
+        //: %1: the version number.
+        return finish(said(QT_TRANSLATE_NOOP("CommandLine",
+                                             "Mosaika II, Version %1\n"
+                                             "Freie Software unter der GNU General Public "
+                                             "License, Version 3 oder später "
+                                             "(GPL-3.0-or-later)."))
                           .arg(QCoreApplication::applicationVersion()));
     OptionValues values;
     QString error;
     if (!readSettingOptions(parser, values, error))
         return refuse(error);
-    CommandLine line{.settings = loadSettings(files, values)};
+    CommandLine line{.settings = loadSettings(files, values), .sprache = sprache};
     line.record = readReportOptions(parser);
     if (!line.record.error.isEmpty())
         return refuse(line.record.error);

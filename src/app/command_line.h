@@ -26,6 +26,9 @@ struct CommandLine {
     QString text{};
     // The settings from all sources, the command line last.
     Settings settings{};
+    // The language the game speaks: the settings', else the system's if the game speaks it,
+    // else German.
+    QString sprache{};
     // The aids the window starts with, as the settings ask.
     AidOptions aids{};
     // Where the game is recorded.
@@ -33,17 +36,18 @@ struct CommandLine {
 };
 
 // Reads the arguments as the application holds them, the program's name first, and lays
-// them over the settings files given (none by default). Needs the application object for
+// them over the settings files given (none by default). Speaks the language they choose
+// (language::use) from then on, in its own answers too. Needs the application object for
 // the program's name and version; the window's application must not exist yet, as the
 // zoom is fixed with it. So Qt's window options (-platform, -style) are not taken out
 // beforehand and count as unknown; their environment variables serve instead.
 CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &files = {});
 
-// Declares an option for every key that has one, with its German help text.
+// Declares an option for every key that has one, with its help text.
 void addSettingOptions(QCommandLineParser &parser);
 
 // The values of the options given to a parser that has parsed the command line; false, with
-// the German reason, when one is not allowed.
+// the reason, when one is not allowed.
 bool readSettingOptions(const QCommandLineParser &parser, OptionValues &values, QString &error);
 
 // Prints a command line's text where it belongs, followed by a line break.

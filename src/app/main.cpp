@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // MosaikaIIP: the program's entry. It reads its settings from the system-wide file, the
 // user's file and the command line, then prints the report on a class record or opens the
-// window; without a record folder set it writes no files.
+// window in the language they choose; without a record folder set it writes no files.
 
 #include "command_line.h"
+#include "language/language.h"
 #include "mosaikaf.h"
 #include "program.h"
 #include "record_commands.h"
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     // Qt fixes the zoom when the window's application is built.
     app::prepareZoom(commandLine.aids, argc, argv);
     QApplication app(argc, argv);
+    language::use(commandLine.sprache);
     app::setProgramIcon();
     TMosaikaF MosaikaF;
     app::setUpWindow(MosaikaF, commandLine.settings);

@@ -2,6 +2,7 @@
 #include "record_options.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace app {
 
@@ -15,13 +16,15 @@ const QString Html = QStringLiteral("html");
 void addReportOptions(QCommandLineParser &parser)
 {
     parser.addOption({Auswertung,
-                      QStringLiteral("Zeigt die Auswertung aller Aufzeichnungen im Ordner und seinen "
+                      QCoreApplication::translate("Record",
+                                                  "Zeigt die Auswertung aller Aufzeichnungen im Ordner und seinen "
                                      "Unterordnern, je Kind, und endet."),
-                      QStringLiteral("Ordner")});
+                      QCoreApplication::translate("Record", "Ordner")});
     parser.addOption({Html,
-                      QStringLiteral("Schreibt die Auswertung zusätzlich als Seite für den Browser in "
+                      QCoreApplication::translate("Record",
+                                                  "Schreibt die Auswertung zusätzlich als Seite für den Browser in "
                                      "die Datei (nur mit --auswertung)."),
-                      QStringLiteral("Datei")});
+                      QCoreApplication::translate("Record", "Datei")});
 }
 
 RecordOptions readReportOptions(const QCommandLineParser &parser)
@@ -29,10 +32,12 @@ RecordOptions readReportOptions(const QCommandLineParser &parser)
     RecordOptions options{.auswertung = parser.value(Auswertung), .html = parser.value(Html)};
     for (const QString &name : {Auswertung, Html}) {
         if (parser.isSet(name) && parser.value(name).isEmpty())
-            options.error = QStringLiteral("Nach „--%1“ fehlt ein Name.").arg(name);
+            options.error = QCoreApplication::translate("Record",
+                                                        "Nach „--%1“ fehlt ein Name.").arg(name);
     }
     if (parser.isSet(Html) && !parser.isSet(Auswertung))
-        options.error = QStringLiteral("--html geht nur zusammen mit --auswertung.");
+        options.error = QCoreApplication::translate("Record",
+                                                    "--html geht nur zusammen mit --auswertung.");
     return options;
 }
 

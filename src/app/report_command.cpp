@@ -22,7 +22,8 @@ QString withProgram(const QString &text)
 Printout reportOn(const QString &folder, const QString &html)
 {
     if (!QFileInfo(folder).isDir())
-        return {1, withProgram(QStringLiteral("Der Ordner „%1“ existiert nicht.").arg(folder))};
+        return {1, withProgram(QCoreApplication::translate("Record", "Der Ordner „%1“ existiert nicht.")
+                                   .arg(folder))};
     const record::Report report = record::readReport(folder);
     const QString text = record::reportText(report);
     if (html.isEmpty())
@@ -30,8 +31,11 @@ Printout reportOn(const QString &folder, const QString &html)
     QSaveFile page(html);
     if (!page.open(QIODevice::WriteOnly)
         || page.write(record::reportHtml(report, QDateTime::currentDateTime()).toUtf8()) < 0 || !page.commit())
-        return {1, withProgram(QStringLiteral("Die Seite „%1“ kann nicht geschrieben werden.").arg(html))};
-    return {0, text + QStringLiteral("\n\nDie Auswertung steht als Seite in „%1“.").arg(html)};
+        return {1, withProgram(QCoreApplication::translate("Record",
+                                                           "Die Seite „%1“ kann nicht geschrieben werden.")
+                                   .arg(html))};
+    return {0, text + QStringLiteral("\n\n")
+                   + QCoreApplication::translate("Record", "Die Auswertung steht als Seite in „%1“.").arg(html)};
 }
 
 } // namespace app

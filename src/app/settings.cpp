@@ -101,8 +101,9 @@ public:
             return;
         QSettings file(path, QSettings::IniFormat);
         if (file.status() != QSettings::NoError || !QFileInfo(path).isReadable()) {
-            warn(path, QStringLiteral("Die Datei lässt sich nicht lesen; ihre Einstellungen "
-                                      "gelten nicht."));
+            warn(path, QCoreApplication::translate("Settings",
+                                                   "Die Datei lässt sich nicht lesen; ihre Einstellungen "
+                                                   "gelten nicht."));
             return;
         }
         QList<std::pair<const Key *, QVariant>> entries;
@@ -111,19 +112,22 @@ public:
             const QString text = asText(file.value(name));
             const Key *key = findKey(name);
             if (!key) {
-                warn(path, QStringLiteral("Den Schlüssel „%1“ gibt es nicht; erlaubt sind %2.")
+                warn(path, QCoreApplication::translate("Settings",
+                                                       "Den Schlüssel „%1“ gibt es nicht; erlaubt sind %2.")
                                .arg(name, keyNames(source == Source::SystemFile)));
                 continue;
             }
             if (key->systemOnly && source != Source::SystemFile) {
-                warn(path, QStringLiteral("%1 gilt nur in der Datei des Systems, nicht hier.")
+                warn(path, QCoreApplication::translate("Settings",
+                                                       "%1 gilt nur in der Datei des Systems, nicht hier.")
                                .arg(key->name));
                 continue;
             }
             const std::optional<QVariant> value = key->kind->read(text);
             if (!value) {
-                warn(path, QStringLiteral("%1=%2 geht nicht, erlaubt ist %3; %4")
-                               .arg(key->name, text, key->kind->allowed, standing(*key)));
+                warn(path, QCoreApplication::translate("Settings",
+                                                       "%1=%2 geht nicht, erlaubt ist %3; %4")
+                               .arg(key->name, text, key->kind->allowed(), standing(*key)));
                 continue;
             }
             entries.append({key, *value});
@@ -162,17 +166,18 @@ private:
         const Setting &setting = s_.setting(key.name);
         const QString value = written(key, setting.value);
         if (setting.source != Source::Default)
-            return QStringLiteral("es bleibt bei %1=%2.").arg(key.name, value);
+            return QCoreApplication::translate("Settings", "es bleibt bei %1=%2.").arg(key.name, value);
         if (value.isEmpty())
-            return QStringLiteral("es gilt die Vorgabe.");
-        return QStringLiteral("es gilt die Vorgabe %1=%2.").arg(key.name, value);
+            return QCoreApplication::translate("Settings", "es gilt die Vorgabe.");
+        return QCoreApplication::translate("Settings", "es gilt die Vorgabe %1=%2.").arg(key.name, value);
     }
 
     void set(const Key &key, const QVariant &value, Source source, const QString &where)
     {
         Setting &setting = s_.settings_[key.name];
         if (setting.fixed) {
-            warn(where, QStringLiteral("%1 bleibt bei %1=%2, so wie %3 es festlegt.")
+            warn(where, QCoreApplication::translate("Settings",
+                                                    "%1 bleibt bei %1=%2, so wie %3 es festlegt.")
                            .arg(key.name, written(key, setting.value), s_.files.system));
             return;
         }
@@ -182,8 +187,9 @@ private:
             const Key &otherKey = *findKey(partner);
             if (other.value != defaultValue(otherKey)) {
                 if (other.fixed) {
-                    warn(where, QStringLiteral("%1 gilt nicht zusammen mit %2=%3, so wie %4 es "
-                                              "festlegt.")
+                    warn(where, QCoreApplication::translate("Settings",
+                                                            "%1 gilt nicht zusammen mit %2=%3, so wie %4 es "
+                                                            "festlegt.")
                                    .arg(key.name, partner, written(otherKey, other.value),
                                         s_.files.system));
                     return;
@@ -207,8 +213,9 @@ private:
         };
         if (!setsOtherThanDefault(keys::Zoom) || !setsOtherThanDefault(keys::Vollbild))
             return;
-        warn(path, QStringLiteral("Zoom und Vollbild gehen nicht zusammen: Vollbild wählt den "
-                                  "Faktor selbst, der Zoom gilt nicht."));
+        warn(path, QCoreApplication::translate("Settings",
+                                               "Zoom und Vollbild gehen nicht zusammen: Vollbild wählt den "
+                                               "Faktor selbst, der Zoom gilt nicht."));
         entries.removeIf([](const auto &entry) { return entry.first->name == keys::Zoom; });
     }
 
@@ -221,8 +228,9 @@ private:
         for (const QString &name : names) {
             const Key *key = findKey(name);
             if (!key || key->systemOnly) {
-                warn(path, QStringLiteral("Gesperrt nennt „%1“, einen Schlüssel, den es nicht "
-                                          "gibt; erlaubt sind %2.")
+                warn(path, QCoreApplication::translate("Settings",
+                                                       "Gesperrt nennt „%1“, einen Schlüssel, den es nicht "
+                                                       "gibt; erlaubt sind %2.")
                                .arg(name, keyNames(false)));
                 continue;
             }
@@ -250,13 +258,15 @@ QString describeSettings(const Settings &settings)
 {
     const auto fileLine = [](const QString &what, const QString &path) {
         if (path.isEmpty())
-            return QStringLiteral("%1: keine").arg(what);
-        return QStringLiteral("%1: %2%3")
-            .arg(what, path,
-                 QFileInfo::exists(path) ? QString() : QStringLiteral(" (nicht vorhanden)"));
+            //: %1: which file, "Datei des Systems" or "Eigene Datei".
+            return QCoreApplication::translate("Settings", "%1: keine").arg(what);
+        if (!QFileInfo::exists(path))
+            //: %1: which file, %2: where it would be.
+            return QCoreApplication::translate("Settings", "%1: %2 (nicht vorhanden)").arg(what, path);
+        return QStringLiteral("%1: %2").arg(what, path);
     };
-    QStringList lines = {fileLine(QStringLiteral("Datei des Systems"), settings.files.system),
-                         fileLine(QStringLiteral("Eigene Datei"), settings.files.user),
+    QStringList lines = {fileLine(QCoreApplication::translate("Settings", "Datei des Systems"), settings.files.system),
+                         fileLine(QCoreApplication::translate("Settings", "Eigene Datei"), settings.files.user),
                          QString()};
     qsizetype width = 0;
     QList<std::pair<QString, QString>> rows;
@@ -265,20 +275,20 @@ QString describeSettings(const Settings &settings)
         QString origin;
         switch (setting.source) {
         case Source::Default:
-            origin = QStringLiteral("Vorgabe");
+            origin = QCoreApplication::translate("Settings", "Vorgabe");
             break;
         case Source::SystemFile:
         case Source::UserFile:
-            origin = QStringLiteral("aus %1").arg(setting.where);
+            origin = QCoreApplication::translate("Settings", "aus %1").arg(setting.where);
             break;
         case Source::Option:
-            origin = QStringLiteral("Option %1").arg(setting.where);
+            origin = QCoreApplication::translate("Settings", "Option %1").arg(setting.where);
             break;
         }
         if (setting.fixed && setting.source == Source::SystemFile)
-            origin += QStringLiteral(", dort festgelegt");
+            origin += QCoreApplication::translate("Settings", ", dort festgelegt");
         else if (setting.fixed)
-            origin += QStringLiteral(", festgelegt in %1").arg(settings.files.system);
+            origin += QCoreApplication::translate("Settings", ", festgelegt in %1").arg(settings.files.system);
         const QString entry = key.name + QLatin1Char('=') + written(key, setting.value);
         width = std::max(width, entry.size());
         rows.append({entry, origin});

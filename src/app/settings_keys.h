@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every setting of the program, declared once: its key in the settings files, its option on
-// the command line, what its value may be, its German help text and its default. The help,
-// the settings files and `--einstellungen` all read this table. Qt Core only.
+// the command line, what its value may be, its help text and its default. The help, the
+// settings files and `--einstellungen` all read this table. The keys and the values a file
+// holds are the same in every language; the texts about them are said in the language in
+// use, so the table gives them as functions. Qt Core only.
 
 #include <QString>
 #include <QVariant>
@@ -14,22 +16,24 @@ namespace app {
 
 // What a key's value may be.
 struct ValueKind {
-    // How --help names the option's value; empty for a switch, which takes none.
-    QString valueName;
+    // How --help names the option's value; null for a switch, which takes none.
+    QString (*valueName)();
     // What may be written, as it ends a sentence: "eine ganze Zahl von 1 bis 6".
-    QString allowed;
+    QString (*allowed)();
     // The value of a text from a file or the command line: nothing if not allowed, an
     // invalid QVariant for "not set".
     std::optional<QVariant> (*read)(const QString &text);
     // The value as a file would hold it.
     QString (*write)(const QVariant &value);
+
+    bool isSwitch() const { return valueName == nullptr; }
 };
 
 struct Key {
     QString name;     // in the settings files
     QString option;   // on the command line, without the dashes; empty: files only
     const ValueKind *kind;
-    QString help;     // for --help: what it does
+    QString (*help)(); // for --help: what it does
     QString fallback{}; // the default as a file would write it; empty: not set
     // Only the system-wide file may hold it.
     bool systemOnly = false;
@@ -46,6 +50,7 @@ inline const QString OhneMauszeiger = QStringLiteral("OhneMauszeiger");
 inline const QString Ruhezeit = QStringLiteral("Ruhezeit");
 inline const QString TippenZaehlt = QStringLiteral("TippenZaehlt");
 inline const QString Kiosk = QStringLiteral("Kiosk");
+inline const QString Sprache = QStringLiteral("Sprache");
 inline const QString Protokoll = QStringLiteral("Protokoll");
 inline const QString Gesperrt = QStringLiteral("Gesperrt");
 } // namespace keys

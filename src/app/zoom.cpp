@@ -3,6 +3,7 @@
 
 #include "mosaikaf.h"
 #include "window_setup.h"
+#include "language/language.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -43,9 +44,9 @@ ScreenSizes measureScreen(const AidOptions &options, int argc, char **argv)
     return {screen->geometry().size(), screen->availableGeometry().size(), window};
 }
 
-QString german(double number)
+QString written(double number)
 {
-    return QLocale(QLocale::German).toString(number, 'g', 3);
+    return language::locale().toString(number, 'g', 3);
 }
 
 // Keeps the layout in the middle of a window larger than designed: its components move
@@ -112,11 +113,13 @@ void prepareZoom(const AidOptions &options, int argc, char **argv)
         const ScreenSizes sizes = measureScreen(options, argc, argv);
         factor = fittingFactor(*options.zoom, sizes.available, sizes.window);
         if (factor < *options.zoom)
-            qWarning("%s", qPrintable(QStringLiteral(
-                                          "Mit dem Zoom-Faktor %1 wäre das Fenster größer als "
-                                          "der Bildschirm; es erscheint mit dem Faktor %2, dem "
-                                          "größten, der passt.")
-                                          .arg(german(*options.zoom), german(factor))));
+            //: %1: the factor asked for, %2: the one used.
+            qWarning("%s", qPrintable(language::translated(
+                                          "Zoom", QT_TRANSLATE_NOOP("Zoom",
+                                                                    "Mit dem Zoom-Faktor %1 wäre das Fenster größer "
+                                                                    "als der Bildschirm; es erscheint mit dem Faktor "
+                                                                    "%2, dem größten, der passt."))
+                                          .arg(written(*options.zoom), written(factor))));
     }
     if (factor > 0)
         qputenv(ScaleFactorVariable, QByteArray::number(factor, 'g', 17));

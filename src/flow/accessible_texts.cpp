@@ -2,7 +2,9 @@
 #include "accessible_texts.h"
 
 #include "game/tables.h"
+#include "language/language.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace flow {
@@ -11,69 +13,85 @@ namespace {
 
 using K = AccessibleKind;
 
+QString said(const char *text)
+{
+    return QCoreApplication::translate("AccessibleTexts", text);
+}
+
 std::vector<AccessibleText> makeTexts()
 {
-    const QString bar = QStringLiteral("Bruchstrich");
+    const QString bar = said(QT_TRANSLATE_NOOP("AccessibleTexts", "Bruchstrich"));
     return {
         // The board.
         {"SpielfeldP", {}, {}, K::Unpresented}, // the board's frame
-        {"SpielP", QStringLiteral("Spielfeld"),
-         QStringLiteral("Die farbigen Quadrate. Jedes Quadrat nennt seine Farbe, seine Zeile und "
-                        "seine Spalte. Ein Klick zeigt oder verbirgt die Anleitung."),
+        {"SpielP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Spielfeld")),
+         said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                "Die farbigen Quadrate. Jedes Quadrat nennt seine Farbe, seine Zeile und "
+                                "seine Spalte. Ein Klick zeigt oder verbirgt die Anleitung.")),
          K::Group},
 
         // The question and the answer.
-        {"ArbeitsP", QStringLiteral("Arbeitsfeld"), {}, K::Group},
-        {"AufgabeM", QStringLiteral("Aufgabe"),
-         QStringLiteral("Hier steht die Frage zum Spielfeld und die Antwort auf deinen Bruch.")},
-        {"ZaehlerEingabeL", QStringLiteral("Zähler:")},
-        {"NennerEingabeL", QStringLiteral("Nenner:")},
-        {"ZaehlerE", QStringLiteral("Zähler"),
-         QStringLiteral("Die Anzahl der Quadrate in der gefragten Farbe.")},
-        {"NennerE", QStringLiteral("Nenner"), QStringLiteral("Die Anzahl aller Quadrate.")},
+        {"ArbeitsP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Arbeitsfeld")), {}, K::Group},
+        {"AufgabeM", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Aufgabe")),
+         said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                "Hier steht die Frage zum Spielfeld und die Antwort auf deinen Bruch."))},
+        {"ZaehlerEingabeL", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Zähler:"))},
+        {"NennerEingabeL", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Nenner:"))},
+        {"ZaehlerE", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Zähler")),
+         said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                "Die Anzahl der Quadrate in der gefragten Farbe."))},
+        {"NennerE", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Nenner")), said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                                                                                 "Die Anzahl aller Quadrate."))},
         {"Bruchstrich1L", bar},
-        {"GleichP", QStringLiteral("Gleichheitszeichen"), {}, K::Group},
-        {"GleichL", QStringLiteral("Gleichheitszeichen"),
-         QStringLiteral("Es hat die Farbe, nach der gefragt ist.")},
+        {"GleichP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Gleichheitszeichen")), {}, K::Group},
+        {"GleichL", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Gleichheitszeichen")),
+         said(QT_TRANSLATE_NOOP("AccessibleTexts", "Es hat die Farbe, nach der gefragt ist."))},
         // The check field, drawn over its button, and its two lines.
         {"CheckP", {}, {}, K::Unpresented},
         {"Check1L", {}, {}, K::Unpresented},
         {"Check2L", {}, {}, K::Unpresented},
-        {"CheckB", QStringLiteral("Lösung prüfen"),
-         QStringLiteral("Prüft deinen Bruch. Danach steht hier die richtige Lösung.")},
-        {"ErgebnisP", QStringLiteral("Ergebnis"),
-         QStringLiteral("Die richtige Lösung als gekürzter Bruch."), K::Group},
-        {"ZaehlerL", QStringLiteral("Zähler der Lösung"), {}, K::Text, true},
-        {"NennerL", QStringLiteral("Nenner der Lösung"), {}, K::Text, true},
+        {"CheckB", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Lösung prüfen")),
+         said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                "Prüft deinen Bruch. Danach steht hier die richtige Lösung."))},
+        {"ErgebnisP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Ergebnis")),
+         said(QT_TRANSLATE_NOOP("AccessibleTexts", "Die richtige Lösung als gekürzter Bruch.")), K::Group},
+        {"ZaehlerL", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Zähler der Lösung")), {}, K::Text, true},
+        {"NennerL", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Nenner der Lösung")), {}, K::Text, true},
         {"Bruchstrich2L", bar},
 
         // The score and the level.
-        {"PunkteP", QStringLiteral("Punktestand"), {}, K::Group},
-        {"PunkteTitelL", QStringLiteral("Punkte:")},
-        {"PunkteL", QStringLiteral("Punkte"),
-         QStringLiteral("Richtige Antworten bringen Punkte. Nach einer falschen bleiben vier "
-                        "Fünftel der Punkte, abgerundet."),
+        {"PunkteP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Punktestand")), {}, K::Group},
+        {"PunkteTitelL", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Punkte:"))},
+        {"PunkteL", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Punkte")),
+         said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                "Richtige Antworten bringen Punkte. Nach einer falschen bleiben vier "
+                                "Fünftel der Punkte, abgerundet.")),
          K::Text,
          true},
-        {"MeldungL", {}, QStringLiteral("Das Niveau, das dein Punktestand erreicht hat."), K::Text,
+        {"MeldungL", {}, said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                                "Das Niveau, das dein Punktestand erreicht hat.")), K::Text,
          true},
 
         // Starting, continuing, ending.
         // The panels are drawn over the buttons that take the focus.
         {"StartP", {}, {}, K::Unpresented},
-        {"StartB", QStringLiteral("Starten (neues Spielfeld)"),
-         QStringLiteral("Beginnt ein neues Spielfeld mit neuen Fragen.")},
+        {"StartB", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Starten (neues Spielfeld)")),
+         said(QT_TRANSLATE_NOOP("AccessibleTexts", "Beginnt ein neues Spielfeld mit neuen Fragen."))},
         {"WeiterP", {}, {}, K::Unpresented},
-        {"WeiterB", QStringLiteral("Weiter (gleiches Spielfeld)"),
-         QStringLiteral("Stellt die nächste Frage zum gleichen Spielfeld.")},
-        {"EndeP", QStringLiteral("Programm-Ende"), QStringLiteral("Beendet das Spiel."), K::Button},
-        {"HintP", QStringLiteral("Hinweis"), {}, K::Group},
-        {"HintL", QStringLiteral("Hinweis"), {}, K::Text, true},
+        {"WeiterB", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Weiter (gleiches Spielfeld)")),
+         said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                "Stellt die nächste Frage zum gleichen Spielfeld."))},
+        {"EndeP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Programm-Ende")), said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                                                                                      "Beendet das Spiel.")), K::Button},
+        {"HintP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Hinweis")), {}, K::Group},
+        {"HintL", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Hinweis")), {}, K::Text, true},
 
         // Below the board and across the top.
-        {"SummenP", QStringLiteral("Summe"),
-         QStringLiteral("Die Anteile, die du auf diesem Spielfeld schon gefunden hast."), K::Group},
-        {"TitelP", QStringLiteral("Mosaika"), QStringLiteral("Ein Klick zeigt die Widmung."),
+        {"SummenP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Summe")),
+         said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                "Die Anteile, die du auf diesem Spielfeld schon gefunden hast.")), K::Group},
+        {"TitelP", QStringLiteral("Mosaika"), said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                                                     "Ein Klick zeigt die Widmung.")),
          K::Button},
         {"TitelL", {}, {}, K::Unpresented}, // the title's lettering
         {"BruchstrichGelbL", bar},
@@ -83,13 +101,15 @@ std::vector<AccessibleText> makeTexts()
         {"BruchstrichDRotL", bar},
 
         // The overlays.
-        {"DokuM", QStringLiteral("Anleitung"),
-         QStringLiteral("Der Text für Lehrerinnen und Lehrer über das Spiel. Ein Klick auf das "
-                        "Spielfeld verbirgt ihn.")},
-        {"WidmungsM", QStringLiteral("Widmung"), QStringLiteral("Ein Klick schließt die Widmung.")},
-        {"HymneP", QStringLiteral("Sieg"), {}, K::Group},
-        {"HymneM", QStringLiteral("Siegerehrung"),
-         QStringLiteral("Du hast alle Niveaus geschafft.")},
+        {"DokuM", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Anleitung")),
+         said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                "Der Text für Lehrerinnen und Lehrer über das Spiel. Ein Klick auf das "
+                                "Spielfeld verbirgt ihn."))},
+        {"WidmungsM", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Widmung")), said(QT_TRANSLATE_NOOP("AccessibleTexts",
+                                                                                                    "Ein Klick schließt die Widmung."))},
+        {"HymneP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Sieg")), {}, K::Group},
+        {"HymneM", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Siegerehrung")),
+         said(QT_TRANSLATE_NOOP("AccessibleTexts", "Du hast alle Niveaus geschafft."))},
 
         // Not seen: what it shows is read out at once.
         {AnnouncementName, {}, {}, K::Alert, true},
@@ -100,7 +120,13 @@ std::vector<AccessibleText> makeTexts()
 
 const std::vector<AccessibleText> &accessibleTexts()
 {
-    static const std::vector<AccessibleText> texts = makeTexts();
+    // Made anew when the language changes.
+    static QString language;
+    static std::vector<AccessibleText> texts;
+    if (texts.empty() || language != language::current()) {
+        texts = makeTexts();
+        language = language::current();
+    }
     return texts;
 }
 
@@ -125,33 +151,56 @@ QString accessibleName(const AccessibleText *row, const QString &shown)
 
 QString Zellname(std::optional<std::uint8_t> colour, int row, int column)
 {
-    const QString place = QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column);
-    return colour ? game::Farbname(*colour) + QStringLiteral(", ") + place : place;
+    if (!colour)
+        //: A board cell without a colour: its row and column, counted from 1.
+        return QCoreApplication::translate("AccessibleTexts", "Zeile %1, Spalte %2")
+            .arg(row)
+            .arg(column);
+    //: A board cell: %1 its colour, %2 its row, %3 its column, counted from 1.
+    return QCoreApplication::translate("AccessibleTexts", "%1, Zeile %2, Spalte %3")
+        .arg(game::Farbname(*colour))
+        .arg(row)
+        .arg(column);
+}
+
+QString Zeilenname(int row)
+{
+    return QCoreApplication::translate("AccessibleTexts", "Zeile %1").arg(row);
+}
+
+QString Spaltenname(int column)
+{
+    return QCoreApplication::translate("AccessibleTexts", "Spalte %1").arg(column);
 }
 
 QString SpielfeldTasten()
 {
-    return QStringLiteral("Die farbigen Quadrate in Zeilen und Spalten. Die Pfeiltasten gehen von "
-                          "Quadrat zu Quadrat, Pos1 und Ende an den Anfang und das Ende der "
-                          "Zeile, Bild auf und Bild ab nach oben und unten in der Spalte, Strg+Pos1 "
-                          "und Strg+Ende zum ersten und letzten Quadrat.");
+    return QCoreApplication::translate("AccessibleTexts",
+                                       "Die farbigen Quadrate in Zeilen und Spalten. Die Pfeiltasten gehen von "
+                                       "Quadrat zu Quadrat, Pos1 und Ende an den Anfang und das Ende der "
+                                       "Zeile, Bild auf und Bild ab nach oben und unten in der Spalte, Strg+Pos1 "
+                                       "und Strg+Ende zum ersten und letzten Quadrat.");
 }
 
 QString AntwortUnveraendert()
 {
-    return QStringLiteral("Ändere zuerst deine Antwort, dann prüfe ich sie wieder.");
+    return QCoreApplication::translate("AccessibleTexts",
+                                       "Ändere zuerst deine Antwort, dann prüfe ich sie wieder.");
 }
 
 QString Summenname(const std::vector<SumTerm> &terms, bool whole)
 {
     QStringList parts;
     for (const SumTerm &term : terms)
-        parts << game::Farbname(term.colour) + QLatin1Char(' ') + term.zaehler + QLatin1Char('/')
-                + term.nenner;
-    QString name = QStringLiteral("Summe: ") + parts.join(QStringLiteral(" + "));
+        //: One fraction of the sum row: %1 its colour, %2 over %3 the fraction.
+        parts << QCoreApplication::translate("AccessibleTexts", "%1 %2/%3")
+                     .arg(game::Farbname(term.colour), term.zaehler, term.nenner);
+    const QString sum = parts.join(QStringLiteral(" + "));
     if (whole)
-        name += QStringLiteral(" = 1 (Ganzes)");
-    return name;
+        //: The sum row read out when it adds up to one whole. %1: "gelb 1/3 + hellgrün 2/3".
+        return QCoreApplication::translate("AccessibleTexts", "Summe: %1 = 1 (Ganzes)").arg(sum);
+    //: The sum row read out. %1: "gelb 1/3 + hellgrün 2/3".
+    return QCoreApplication::translate("AccessibleTexts", "Summe: %1").arg(sum);
 }
 
 } // namespace flow

@@ -46,6 +46,10 @@ QString accessibleName(const AccessibleText *row, const QString &shown);
 // counted from 1.
 QString Zellname(std::optional<std::uint8_t> colour, int row, int column);
 
+// A row's and a column's heading in the board's table, counted from 1.
+QString Zeilenname(int row);
+QString Spaltenname(int column);
+
 // One fraction of the sum row: its colour index and its two figures.
 struct SumTerm {
     std::uint8_t colour = 0;

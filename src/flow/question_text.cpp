@@ -3,6 +3,8 @@
 
 #include "game/tables.h"
 
+#include <QCoreApplication>
+
 namespace flow {
 
 namespace {
@@ -14,17 +16,35 @@ constexpr std::uint8_t SimplifyLevel = 4;
 
 QString AufgabeText(std::uint8_t index, std::uint8_t niveau)
 {
-    const bool sum = index >= game::Green;
-    const QString opening = sum ? QStringLiteral("Wie groß ist die SUMME der Anteile aller ")
-                                : QStringLiteral("Wie groß ist der Anteil der ");
-    const QString ending = (sum || niveau >= SimplifyLevel)
-        ? QStringLiteral(" und vereinfache, wenn möglich!")
-        : QStringLiteral("!");
-    return opening + game::FarbnameGross(index)
-        + QStringLiteral("en an allen farbigen Quadraten?     ")
-        + QStringLiteral("Bitte gib die Anzahl der ") + game::Farbname(index)
-        + QStringLiteral("en Quadrate als Zähler ")
-        + QStringLiteral("und die Anzahl aller Quadrate als Nenner ein") + ending;
+    const QString NAME = game::FarbnameGross(index);
+    const QString name = game::FarbnameImSatz(index);
+    if (index >= game::Green)
+        //: A sum question. %1: the colour in capitals ("GRÜN"), %2: the same colour in
+        //: small letters ("grün"), both as the sentence needs them (see the context
+        //: ColoursInSentences). The five blanks after the question mark are part of it.
+        return QCoreApplication::translate(
+                   "Question",
+                   "Wie groß ist die SUMME der Anteile aller %1en an allen farbigen Quadraten?     "
+                   "Bitte gib die Anzahl der %2en Quadrate als Zähler und die Anzahl aller "
+                   "Quadrate als Nenner ein und vereinfache, wenn möglich!")
+            .arg(NAME, name);
+    if (niveau >= SimplifyLevel)
+        //: The question about one colour from level 4 on, which asks for the reduced form.
+        //: %1: the colour in capitals ("GELB"), %2: in small letters ("gelb").
+        return QCoreApplication::translate(
+                   "Question",
+                   "Wie groß ist der Anteil der %1en an allen farbigen Quadraten?     "
+                   "Bitte gib die Anzahl der %2en Quadrate als Zähler und die Anzahl aller "
+                   "Quadrate als Nenner ein und vereinfache, wenn möglich!")
+            .arg(NAME, name);
+    //: The question about one colour on levels 1 to 3. %1: the colour in capitals
+    //: ("HELLROT"), %2: in small letters ("hellrot").
+    return QCoreApplication::translate(
+               "Question",
+               "Wie groß ist der Anteil der %1en an allen farbigen Quadraten?     "
+               "Bitte gib die Anzahl der %2en Quadrate als Zähler und die Anzahl aller "
+               "Quadrate als Nenner ein!")
+        .arg(NAME, name);
 }
 
 EqualsColours Gleichfarben(std::uint8_t index)

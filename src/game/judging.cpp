@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "judging.h"
 
+#include <QCoreApplication>
+
 namespace game {
 
 namespace {
@@ -8,37 +10,35 @@ namespace {
 // From this level on an answer must be fully reduced.
 constexpr std::uint8_t ReducedFormLevel = 5;
 
-const QString &textR()
+QString textR()
 {
-    static const QString t = QStringLiteral(
-        "Der Bruch stimmt zwar, aber er lässt sich vereinfachen (kürzen). "
-        "Dividiere Zähler und Nenner durch einen gemeinsamen Teiler!");
-    return t;
+    return QCoreApplication::translate(
+        "Judging", "Der Bruch stimmt zwar, aber er lässt sich vereinfachen (kürzen). "
+                   "Dividiere Zähler und Nenner durch einen gemeinsamen Teiler!");
 }
 
-const QString &textJ1()
+QString textJ1()
 {
-    static const QString t = QStringLiteral("Jawohl! Der Bruch bringt`s!");
-    return t;
+    return QCoreApplication::translate("Judging", "Jawohl! Der Bruch bringt`s!");
 }
 
-const QString &textJ5()
+QString textJ5()
 {
-    static const QString t = QStringLiteral(
+    return QCoreApplication::translate(
+        "Judging",
         "Jawohl, das stimmt!   Allerdings lässt sich der Bruch noch vereinfachen (siehe rechts). "
         "Das wird jedoch erst auf einem höheren Niveau verlangt.");
-    return t;
 }
 
 QString praiseAfterReduction(std::uint32_t draw)
 {
     switch (draw) {
     case 0:
-        return QStringLiteral("Der Bruch ist optimal! Weiter so!");
+        return QCoreApplication::translate("Judging", "Der Bruch ist optimal! Weiter so!");
     case 1:
-        return QStringLiteral("Der Bruch ist goldrichtig! Super!");
+        return QCoreApplication::translate("Judging", "Der Bruch ist goldrichtig! Super!");
     default:
-        return QStringLiteral("Bärenstark! Besser geht`s nicht!");
+        return QCoreApplication::translate("Judging", "Bärenstark! Besser geht`s nicht!");
     }
 }
 

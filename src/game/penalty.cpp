@@ -3,6 +3,8 @@
 
 #include "tables.h"
 
+#include <QCoreApplication>
+
 namespace game {
 
 std::uint16_t Strafpunkte(std::uint16_t anzeigePunkte)
@@ -12,37 +14,53 @@ std::uint16_t Strafpunkte(std::uint16_t anzeigePunkte)
 
 WrongAnswer Fehlerfolge(std::uint8_t code, std::uint8_t fehlversuche, std::uint8_t k)
 {
-    const QString colourShare =
-        FarbnameGross(k) + QStringLiteral("en an allen farbigen Quadraten!");
-    const QString wrongAgain = QStringLiteral("Das ist leider zum ") + QString::number(fehlversuche)
-        + QStringLiteral(". Mal falsch! ");
-    const QString showResult = QStringLiteral("Ich zeige dir jetzt das richtige Ergebnis ");
+    const QString NAME = FarbnameGross(k);
+    const QString tries = QString::number(fehlversuche);
 
     WrongAnswer w;
     switch (code) {
     case 1:
-        w.Meldung = QStringLiteral("Das ist leider falsch!  Bitte korrigiere deine Eingabe!  "
-                                   "Gesucht ist der Anteil der ")
-            + colourShare;
+        //: The first wrong try. %1: the asked colour in capitals, as in the questions.
+        w.Meldung = QCoreApplication::translate(
+                        "Penalty", "Das ist leider falsch!  Bitte korrigiere deine Eingabe!  "
+                                   "Gesucht ist der Anteil der %1en an allen farbigen Quadraten!")
+                        .arg(NAME);
         break;
     case 2:
     case 3:
-        w.Meldung = wrongAgain + QStringLiteral("Bitte korrigiere deine Eingabe!  ")
-            + QStringLiteral("Gesucht ist der Anteil der ") + colourShare;
+        //: The second or third wrong try. %1: the number of the try (2 or 3), %2: the asked
+        //: colour in capitals, as in the questions.
+        w.Meldung = QCoreApplication::translate(
+                        "Penalty", "Das ist leider zum %1. Mal falsch! Bitte korrigiere deine "
+                                   "Eingabe!  Gesucht ist der Anteil der %2en an allen farbigen "
+                                   "Quadraten!")
+                        .arg(tries, NAME);
         break;
     case CodeLastTry:
-        w.Meldung = wrongAgain + showResult + QStringLiteral("für den Anteil der ") + colourShare;
+        //: The fourth wrong try: the solution is shown. %1: the number of the try (4),
+        //: %2: the asked colour in capitals, as in the questions.
+        w.Meldung = QCoreApplication::translate(
+                        "Penalty", "Das ist leider zum %1. Mal falsch! Ich zeige dir jetzt das "
+                                   "richtige Ergebnis für den Anteil der %2en an allen farbigen "
+                                   "Quadraten!")
+                        .arg(tries, NAME);
         w.finishes = true;
         break;
     case CodeZeroDenominator:
-        w.Meldung = QStringLiteral("Du hast den schlimmsten aller Fehler begangen: Die Eingabe von 0 "
-                                   "als Nenner setzt deine Punkte auf 0 zurück! ");
+        w.Meldung = QCoreApplication::translate(
+            "Penalty", "Du hast den schlimmsten aller Fehler begangen: Die Eingabe von 0 "
+                       "als Nenner setzt deine Punkte auf 0 zurück! ");
         w.finishes = true;
         w.scoreToZero = true;
         break;
     default:
-        w.Meldung = QStringLiteral("Fällt dir GAR NICHTS ein? -      ") + showResult
-            + QStringLiteral("für den Anteil der ") + colourShare;
+        //: No answer for three minutes: the solution is shown. %1: the asked colour in
+        //: capitals, as in the questions.
+        w.Meldung = QCoreApplication::translate(
+                        "Penalty", "Fällt dir GAR NICHTS ein? -      Ich zeige dir jetzt das "
+                                   "richtige Ergebnis für den Anteil der %1en an allen farbigen "
+                                   "Quadraten!")
+                        .arg(NAME);
         w.finishes = true;
         w.scoreToZero = true;
         w.hidesHint = true;

@@ -1,32 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables.h"
 
+#include "language/language.h"
+
+#include <QCoreApplication>
+
 namespace game {
 
 QString Niveauname(std::uint8_t niveau)
 {
-    static const std::array<QString, HighestLevel> names{
-        QStringLiteral("Anfänger(innen)"), QStringLiteral("Fortgeschrittene"),
-        QStringLiteral("Durchblicker(innen)"), QStringLiteral("Fachleute"),
-        QStringLiteral("Spitzenkräfte"), QStringLiteral("absolute Gurus"),
-        QStringLiteral("für wen bloß?"),
+    static constexpr std::array<const char *, HighestLevel> names{
+        QT_TRANSLATE_NOOP("Levels", "Anfänger(innen)"),
+        QT_TRANSLATE_NOOP("Levels", "Fortgeschrittene"),
+        QT_TRANSLATE_NOOP("Levels", "Durchblicker(innen)"),
+        QT_TRANSLATE_NOOP("Levels", "Fachleute"),
+        QT_TRANSLATE_NOOP("Levels", "Spitzenkräfte"),
+        QT_TRANSLATE_NOOP("Levels", "absolute Gurus"),
+        QT_TRANSLATE_NOOP("Levels", "für wen bloß?"),
     };
-    return names.at(niveau - 1);
+    return QCoreApplication::translate("Levels", names.at(niveau - 1));
 }
+
+namespace {
+
+// A colour's name on its own, as a cell or the sum row names it: "yellow, row 1, column 2".
+constexpr std::array<const char *, ColourCount> ColourNames{
+    QT_TRANSLATE_NOOP("Colours", "gelb"),      QT_TRANSLATE_NOOP("Colours", "hellgrün"),
+    QT_TRANSLATE_NOOP("Colours", "hellrot"),   QT_TRANSLATE_NOOP("Colours", "dunkelgrün"),
+    QT_TRANSLATE_NOOP("Colours", "dunkelrot"), QT_TRANSLATE_NOOP("Colours", "grün"),
+    QT_TRANSLATE_NOOP("Colours", "rot"),
+};
+
+} // namespace
 
 QString Farbname(std::uint8_t index)
 {
-    static const std::array<QString, ColourCount> names{
-        QStringLiteral("gelb"), QStringLiteral("hellgrün"), QStringLiteral("hellrot"),
-        QStringLiteral("dunkelgrün"), QStringLiteral("dunkelrot"), QStringLiteral("grün"),
-        QStringLiteral("rot"),
+    return QCoreApplication::translate("Colours", ColourNames.at(index));
+}
+
+QString FarbnameDeutsch(std::uint8_t index)
+{
+    return QString::fromUtf8(ColourNames.at(index));
+}
+
+QString FarbnameImSatz(std::uint8_t index)
+{
+    // The German stems: a sentence glues its own ending to them ("gelb" + "en").
+    static constexpr std::array<const char *, ColourCount> names{
+        //: A colour as the sentences of the questions and corrections use it (see there).
+        QT_TRANSLATE_NOOP("ColoursInSentences", "gelb"),
+        QT_TRANSLATE_NOOP("ColoursInSentences", "hellgrün"),
+        QT_TRANSLATE_NOOP("ColoursInSentences", "hellrot"),
+        QT_TRANSLATE_NOOP("ColoursInSentences", "dunkelgrün"),
+        QT_TRANSLATE_NOOP("ColoursInSentences", "dunkelrot"),
+        QT_TRANSLATE_NOOP("ColoursInSentences", "grün"),
+        QT_TRANSLATE_NOOP("ColoursInSentences", "rot"),
     };
-    return names.at(index);
+    return QCoreApplication::translate("ColoursInSentences", names.at(index));
 }
 
 QString FarbnameGross(std::uint8_t index)
 {
-    return Farbname(index).toUpper();
+    return language::locale().toUpper(FarbnameImSatz(index));
 }
 
 } // namespace game

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pad_keys.h"
 
+#include "language/language.h"
+
+#include <QCoreApplication>
 #include <Qt>
 
 #include <array>
@@ -15,6 +18,11 @@ constexpr int LayoutRight = 897;
 constexpr int Spacing = 15;
 constexpr int Top = 80;
 
+QString said(const char *text)
+{
+    return QCoreApplication::translate("NumberPad", text);
+}
+
 Key digit(int d, int row, int column)
 {
     const QString text = QString::number(d);
@@ -27,19 +35,28 @@ std::array<Key, 13> makeKeys()
         digit(7, 0, 0), digit(8, 0, 1), digit(9, 0, 2),
         digit(4, 1, 0), digit(5, 1, 1), digit(6, 1, 2),
         digit(1, 2, 0), digit(2, 2, 1), digit(3, 2, 2),
-        {Role::Delete, -1, QStringLiteral("LoeschenB"), QStringLiteral("Löschen"), QStringLiteral("Löschen"), 3, 0},
+        {Role::Delete, -1, QStringLiteral("LoeschenB"), said(QT_TRANSLATE_NOOP("NumberPad", "Löschen")),
+         said(QT_TRANSLATE_NOOP("NumberPad", "Löschen")), 3, 0},
         digit(0, 3, 1),
-        {Role::Switch, -1, QStringLiteral("WechselB"), QStringLiteral("Zähler\n↕\nNenner"),
-         QStringLiteral("Zähler/Nenner"), 3, 2},
-        {Role::Enter, -1, QStringLiteral("EingabeB"), QStringLiteral("Eingabe"), QStringLiteral("Eingabe"), 4, 0,
-         Columns},
+        //: The key that moves between the two entries: three short lines in a small key.
+        {Role::Switch, -1, QStringLiteral("WechselB"), said(QT_TRANSLATE_NOOP("NumberPad", "Zähler\n↕\nNenner")),
+         //: The same key, as a screen reader names it.
+         said(QT_TRANSLATE_NOOP("NumberPad", "Zähler/Nenner")), 3, 2},
+        {Role::Enter, -1, QStringLiteral("EingabeB"), said(QT_TRANSLATE_NOOP("NumberPad", "Eingabe")),
+         said(QT_TRANSLATE_NOOP("NumberPad", "Eingabe")), 4, 0, Columns},
     }};
     return table;
 }
 
 const std::array<Key, 13> &table()
 {
-    static const std::array<Key, 13> keys = makeKeys();
+    // Made anew, in the same place, when the language changes.
+    static std::array<Key, 13> keys = makeKeys();
+    static QString language = language::current();
+    if (language != language::current()) {
+        keys = makeKeys();
+        language = language::current();
+    }
     return keys;
 }
 
@@ -54,6 +71,11 @@ std::optional<std::size_t> find(Role role, int digitValue = -1)
 }
 
 } // namespace
+
+QString padName()
+{
+    return said(QT_TRANSLATE_NOOP("NumberPad", "Ziffernblock"));
+}
 
 std::span<const Key> keys()
 {

@@ -47,6 +47,9 @@ inline constexpr int KeyGap = 8;
 inline constexpr int Columns = 3;
 inline constexpr int Rows = 5;
 
+// The pad as a screen reader names it.
+QString padName();
+
 // The pad's column beside the layout: level with the board, as far from the work area as
 // the board is from it.
 QRect padBounds();

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record_line.h"
 
+#include "game/tables.h"
+
+#include <QCoreApplication>
+
 #include <array>
 #include <limits>
 #include <tuple>
@@ -94,9 +98,22 @@ QString outcomeText(Outcome outcome)
 
 QString colourText(std::uint8_t index)
 {
+    // German whatever the language in use, so that a class's records read alike.
     if (index >= game::CellColourCount)
-        return QStringLiteral("%1 (Summe)").arg(game::Farbname(index));
-    return game::Farbname(index);
+        return QStringLiteral("%1 (Summe)").arg(game::FarbnameDeutsch(index));
+    return game::FarbnameDeutsch(index);
+}
+
+QString colourShown(const QString &farbe)
+{
+    const int index = colourIndexOf(farbe);
+    if (index < 0)
+        return farbe;
+    if (index >= game::CellColourCount)
+        //: A sum colour in the report. %1: the colour, "grün".
+        return QCoreApplication::translate("Report", "%1 (Summe)")
+            .arg(game::Farbname(std::uint8_t(index)));
+    return game::Farbname(std::uint8_t(index));
 }
 
 int colourIndexOf(const QString &farbe)

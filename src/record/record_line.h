@@ -52,6 +52,9 @@ QString colourText(std::uint8_t index);
 // The colour index of such a name; -1 for a name that is none.
 int colourIndexOf(const QString &farbe);
 
+// A colour as the files write it, named in the language in use for the report.
+QString colourShown(const QString &farbe);
+
 Line lineFor(const flow::FinishedQuestion &question, const Player &player, const QDateTime &time);
 
 // The fields of a line, in the order of the header.

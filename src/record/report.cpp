@@ -4,6 +4,7 @@
 #include "csv.h"
 #include "game/levels.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
@@ -159,7 +160,8 @@ QString shareText(int part, int whole)
 {
     if (whole == 0)
         return QStringLiteral("–");
-    return QStringLiteral("%1 % (%2 von %3)").arg(qRound(100.0 * part / whole)).arg(part).arg(whole);
+    return QCoreApplication::translate("Report",
+                                       "%1 % (%2 von %3)").arg(qRound(100.0 * part / whole)).arg(part).arg(whole);
 }
 
 QString durationText(qint64 seconds)
@@ -167,9 +169,11 @@ QString durationText(qint64 seconds)
     const qint64 hours = seconds / 3600;
     const qint64 minutes = seconds / 60 % 60;
     if (hours > 0)
-        return QStringLiteral("%1 h %2 min").arg(hours).arg(minutes);
+        //: A time: %1 hours and %2 minutes.
+        return QCoreApplication::translate("Report", "%1 h %2 min").arg(hours).arg(minutes);
     if (minutes > 0)
-        return QStringLiteral("%1 min %2 s").arg(minutes).arg(seconds % 60);
+        //: A time: %1 minutes and %2 seconds.
+        return QCoreApplication::translate("Report", "%1 min %2 s").arg(minutes).arg(seconds % 60);
     return QStringLiteral("%1 s").arg(seconds);
 }
 
@@ -184,14 +188,15 @@ QString missedText(const QList<ColourFigures> &colours, int most)
     for (const ColourFigures &colour : colours) {
         if (colour.missed() == 0 || parts.size() == most)
             break;
-        parts << QStringLiteral("%1 (%2)").arg(colour.farbe, QString::number(colour.missed()));
+        parts << QStringLiteral("%1 (%2)").arg(colourShown(colour.farbe), QString::number(colour.missed()));
     }
-    return parts.isEmpty() ? QStringLiteral("keine") : parts.join(QStringLiteral(", "));
+    return parts.isEmpty() ? QCoreApplication::translate("Report", "keine") : parts.join(QStringLiteral(", "));
 }
 
 QString countsText(const Report &report)
 {
-    return QStringLiteral("Kinder: %1 · Spiele: %2 · Fragen: %3 · Aufzeichnungen: %4")
+    return QCoreApplication::translate("Report",
+                                       "Kinder: %1 · Spiele: %2 · Fragen: %3 · Aufzeichnungen: %4")
         .arg(report.children.size())
         .arg(report.games())
         .arg(report.questions())
@@ -201,28 +206,39 @@ QString countsText(const Report &report)
 QString reportText(const Report &report)
 {
     QStringList out;
-    out << QStringLiteral("Auswertung von „%1“").arg(report.folder) << countsText(report);
+    out << QCoreApplication::translate("Report",
+                                       "Auswertung von „%1“").arg(report.folder) << countsText(report);
     if (report.damagedLines > 0)
-        out << QStringLiteral("Nicht lesbare Zeilen (übersprungen): %1").arg(report.damagedLines);
+        out << QCoreApplication::translate("Report",
+                                           "Nicht lesbare Zeilen (übersprungen): %1").arg(report.damagedLines);
     if (report.skippedFiles > 0)
-        out << QStringLiteral("Dateien, die keine Aufzeichnung sind (übersprungen): %1").arg(report.skippedFiles);
+        out << QCoreApplication::translate("Report",
+                                           "Dateien, die keine Aufzeichnung sind (übersprungen): %1").arg(report.skippedFiles);
     if (report.children.isEmpty())
-        out << QStringLiteral("In diesem Ordner liegen keine Aufzeichnungen mit Fragen.");
+        out << QCoreApplication::translate("Report",
+                                           "In diesem Ordner liegen keine Aufzeichnungen mit Fragen.");
     for (const Child &child : report.children) {
         out << QString()
-            << QStringLiteral("%1 (Rechner: %2)").arg(child.login, child.machines.join(QStringLiteral(", ")))
-            << QStringLiteral("  Spiele: %1").arg(child.games)
-            << QStringLiteral("  Fragen: %1").arg(child.questions)
-            << QStringLiteral("  Beim ersten Versuch richtig: %1").arg(shareText(child.rightAtFirstTry, child.questions))
-            << QStringLiteral("  Höchstes Niveau: %1").arg(levelText(child.highestLevel))
-            << QStringLiteral("  Höchste Punktzahl: %1").arg(child.highestPoints)
-            << QStringLiteral("  Zeit für die Fragen: %1").arg(durationText(child.seconds))
-            << QStringLiteral("  Am häufigsten falsch: %1").arg(missedText(child.colours));
+            << QCoreApplication::translate("Report",
+                                           "%1 (Rechner: %2)").arg(child.login, child.machines.join(QStringLiteral(", ")))
+            << QCoreApplication::translate("Report", "  Spiele: %1").arg(child.games)
+            << QCoreApplication::translate("Report", "  Fragen: %1").arg(child.questions)
+            << QCoreApplication::translate("Report",
+                                           "  Beim ersten Versuch richtig: %1").arg(shareText(child.rightAtFirstTry, child.questions))
+            << QCoreApplication::translate("Report",
+                                           "  Höchstes Niveau: %1").arg(levelText(child.highestLevel))
+            << QCoreApplication::translate("Report",
+                                           "  Höchste Punktzahl: %1").arg(child.highestPoints)
+            << QCoreApplication::translate("Report",
+                                           "  Zeit für die Fragen: %1").arg(durationText(child.seconds))
+            << QCoreApplication::translate("Report",
+                                           "  Am häufigsten falsch: %1").arg(missedText(child.colours));
     }
     if (!report.colours.isEmpty()) {
-        out << QString() << QStringLiteral("Die Klasse nach Farben, beim ersten Versuch richtig:");
+        out << QString() << QCoreApplication::translate("Report",
+                                                        "Die Klasse nach Farben, beim ersten Versuch richtig:");
         for (const ColourFigures &colour : report.colours)
-            out << QStringLiteral("  %1: %2").arg(colour.farbe, shareText(colour.rightAtFirstTry, colour.questions));
+            out << QStringLiteral("  %1: %2").arg(colourShown(colour.farbe), shareText(colour.rightAtFirstTry, colour.questions));
     }
     return out.join(QLatin1Char('\n'));
 }

@@ -2,6 +2,9 @@
 #include "report_html.h"
 
 #include "game/tables.h"
+#include "language/language.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -66,6 +69,12 @@ QString paletteColour(int index)
 }
 
 // A square of the colour; a sum shows its light and its dark shade side by side.
+// A text of the report in the language in use, ready for the page.
+QString said(const char *text)
+{
+    return esc(QCoreApplication::translate("Report", text));
+}
+
 QString swatch(const QString &farbe, double x, double y, double side)
 {
     const int index = colourIndexOf(farbe);
@@ -134,7 +143,8 @@ QString pointsChart(const Child &child)
     const qsizetype n = child.points.size();
     const auto xOf = [&](qsizetype i) { return n > 1 ? Left + plotWidth * double(i) / double(n - 1) : Left + plotWidth / 2; };
 
-    const QString title = QStringLiteral("Punkte von %1 nach jeder Frage").arg(child.login);
+    const QString title = QCoreApplication::translate("Report",
+                                                      "Punkte von %1 nach jeder Frage").arg(child.login);
     QString svg = QStringLiteral(R"(<svg viewBox="0 0 %1 %2" role="img" aria-label="%3"><title>%3</title>)")
                       .arg(num(Width), num(Height), esc(title));
     // From the highest level down; a name that would overlap the one above it is left out.
@@ -149,9 +159,12 @@ QString pointsChart(const Child &child)
         if (y - lastLabel < LabelHeight)
             continue;
         lastLabel = y;
-        svg += QStringLiteral(R"(<text x="%1" y="%2">%3 ab %4</text>)")
-                   .arg(num(Left + plotWidth + 6), num(y + 4), esc(game::Niveauname(std::uint8_t(i + 2))),
-                        QString::number(game::Schwellen[i]));
+        //: Where a level begins in a child's chart. %1: the level's name, %2: its lowest score.
+        const QString level = QCoreApplication::translate("Report", "%1 ab %2")
+                                  .arg(game::Niveauname(std::uint8_t(i + 2)),
+                                       QString::number(game::Schwellen[i]));
+        svg += QStringLiteral(R"(<text x="%1" y="%2">%3</text>)")
+                   .arg(num(Left + plotWidth + 6), num(y + 4), esc(level));
     }
     for (qsizetype i = 1; i < n; ++i) {
         if (child.points[i].gameStarts)
@@ -186,10 +199,15 @@ QString pointsChart(const Child &child)
 
 QString overview(const Report &report)
 {
-    QString html = QStringLiteral("<section class=\"overview\">\n<h2>Die Klasse im Überblick</h2>\n"
-                                  "<table>\n<tr><th>Kind</th><th>Spiele</th><th>Fragen</th>"
-                                  "<th>Beim ersten Versuch richtig</th><th>Höchstes Niveau</th>"
-                                  "<th>Höchste Punktzahl</th><th>Zeit</th><th>Am häufigsten falsch</th></tr>\n");
+    QString html = QStringLiteral("<section class=\"overview\">\n<h2>%1</h2>\n<table>\n<tr>")
+                       .arg(said(QT_TRANSLATE_NOOP("Report", "Die Klasse im Überblick")));
+    for (const char *heading :
+         {QT_TRANSLATE_NOOP("Report", "Kind"), QT_TRANSLATE_NOOP("Report", "Spiele"),
+          QT_TRANSLATE_NOOP("Report", "Fragen"), QT_TRANSLATE_NOOP("Report", "Beim ersten Versuch richtig"),
+          QT_TRANSLATE_NOOP("Report", "Höchstes Niveau"), QT_TRANSLATE_NOOP("Report", "Höchste Punktzahl"),
+          QT_TRANSLATE_NOOP("Report", "Zeit"), QT_TRANSLATE_NOOP("Report", "Am häufigsten falsch")})
+        html += QStringLiteral("<th>%1</th>").arg(said(heading));
+    html += QStringLiteral("</tr>\n");
     QList<Bar> bars;
     for (const Child &child : report.children) {
         html += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td><td class=\"n\">%4</td>"
@@ -203,15 +221,19 @@ QString overview(const Report &report)
     }
     html += QStringLiteral("</table>\n");
     if (!bars.isEmpty()) {
-        html += QStringLiteral("<h3>Beim ersten Versuch richtig, nach Kindern</h3>\n");
-        html += barChart(QStringLiteral("Beim ersten Versuch richtig, nach Kindern"), bars);
+        const QString title = QCoreApplication::translate("Report",
+                                                          "Beim ersten Versuch richtig, nach Kindern");
+        html += QStringLiteral("<h3>%1</h3>\n").arg(esc(title));
+        html += barChart(title, bars);
     }
     QList<Bar> colours;
     for (const ColourFigures &colour : report.colours)
-        colours << Bar{colour.farbe, colour.farbe, colour.rightAtFirstTry, colour.questions};
+        colours << Bar{colourShown(colour.farbe), colour.farbe, colour.rightAtFirstTry, colour.questions};
     if (!colours.isEmpty()) {
-        html += QStringLiteral("<h3>Beim ersten Versuch richtig, nach Farben</h3>\n");
-        html += barChart(QStringLiteral("Beim ersten Versuch richtig, nach Farben"), colours);
+        const QString title = QCoreApplication::translate("Report",
+                                                          "Beim ersten Versuch richtig, nach Farben");
+        html += QStringLiteral("<h3>%1</h3>\n").arg(esc(title));
+        html += barChart(title, colours);
     }
     return html + QStringLiteral("</section>\n");
 }
@@ -220,41 +242,58 @@ QString childSection(const Child &child)
 {
     QString html = QStringLiteral("<section class=\"child\">\n<h2>%1</h2>\n<dl>\n").arg(esc(child.login));
     const QList<std::pair<QString, QString>> figures{
-        {QStringLiteral("Rechner"), child.machines.join(QStringLiteral(", "))},
-        {QStringLiteral("Spiele"), QString::number(child.games)},
-        {QStringLiteral("Fragen"), QString::number(child.questions)},
-        {QStringLiteral("Beim ersten Versuch richtig"), shareText(child.rightAtFirstTry, child.questions)},
-        {QStringLiteral("Höchstes Niveau"), levelText(child.highestLevel)},
-        {QStringLiteral("Höchste Punktzahl"), QString::number(child.highestPoints)},
-        {QStringLiteral("Zeit für die Fragen"), durationText(child.seconds)},
-        {QStringLiteral("Am häufigsten falsch"), missedText(child.colours)},
+        {QCoreApplication::translate("Report",
+                                     "Rechner"), child.machines.join(QStringLiteral(", "))},
+        {QCoreApplication::translate("Report", "Spiele"), QString::number(child.games)},
+        {QCoreApplication::translate("Report", "Fragen"), QString::number(child.questions)},
+        {QCoreApplication::translate("Report",
+                                     "Beim ersten Versuch richtig"), shareText(child.rightAtFirstTry, child.questions)},
+        {QCoreApplication::translate("Report", "Höchstes Niveau"), levelText(child.highestLevel)},
+        {QCoreApplication::translate("Report",
+                                     "Höchste Punktzahl"), QString::number(child.highestPoints)},
+        {QCoreApplication::translate("Report", "Zeit für die Fragen"), durationText(child.seconds)},
+        {QCoreApplication::translate("Report", "Am häufigsten falsch"), missedText(child.colours)},
     };
     for (const auto &[term, value] : figures)
         html += QStringLiteral("<dt>%1</dt><dd>%2</dd>\n").arg(esc(term), esc(value));
-    html += QStringLiteral("</dl>\n<h3>Punkte nach jeder Frage</h3>\n");
+    html += QStringLiteral("</dl>\n<h3>%1</h3>\n")
+                .arg(said(QT_TRANSLATE_NOOP("Report", "Punkte nach jeder Frage")));
     return html + pointsChart(child)
-        + QStringLiteral("<p class=\"legend\">Gestrichelt: wo ein Niveau beginnt. Gepunktet senkrecht: "
-                         "ein neues Spiel.</p>\n</section>\n");
+        + QStringLiteral("<p class=\"legend\">%1</p>\n</section>\n")
+              .arg(said(QT_TRANSLATE_NOOP("Report", "Gestrichelt: wo ein Niveau beginnt. Gepunktet "
+                                                    "senkrecht: ein neues Spiel.")));
 }
 
 } // namespace
 
 QString reportHtml(const Report &report, const QDateTime &made)
 {
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
+    const QString title = said(QT_TRANSLATE_NOOP("Report", "Mosaika II – Auswertung"));
+    QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
                                   "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                                  "<title>Mosaika II – Auswertung</title>\n<style>%1</style>\n</head>\n<body>\n")
-                       .arg(QString::fromUtf8(Style));
-    html += QStringLiteral("<h1>Mosaika II – Auswertung</h1>\n<p>Ordner: %1</p>\n<p class=\"made\">Erstellt am %2</p>\n")
-                .arg(esc(report.folder), esc(made.toString(QStringLiteral("dd.MM.yyyy 'um' HH:mm"))));
+                                  "<title>%2</title>\n<style>%3</style>\n</head>\n<body>\n")
+                       .arg(language::current(), title, QString::fromUtf8(Style));
+    //: When the report was made: a date format (Qt's QDateTime::toString).
+    const QString when = made.toString(QCoreApplication::translate("Report",
+                                                                   "dd.MM.yyyy 'um' HH:mm"));
+    html += QStringLiteral("<h1>%1</h1>\n<p>%2</p>\n<p class=\"made\">%3</p>\n")
+                .arg(title,
+                     esc(QCoreApplication::translate("Report", "Ordner: %1").arg(report.folder)),
+                     esc(QCoreApplication::translate("Report", "Erstellt am %1").arg(when)));
     html += QStringLiteral("<p>%1</p>\n").arg(esc(countsText(report)));
     if (report.damagedLines > 0)
-        html += QStringLiteral("<p class=\"note\">Nicht lesbare Zeilen (übersprungen): %1</p>\n").arg(report.damagedLines);
+        html += QStringLiteral("<p class=\"note\">%1</p>\n")
+                    .arg(esc(QCoreApplication::translate("Report",
+                                                         "Nicht lesbare Zeilen (übersprungen): %1")
+                                 .arg(report.damagedLines)));
     if (report.skippedFiles > 0)
-        html += QStringLiteral("<p class=\"note\">Dateien, die keine Aufzeichnung sind (übersprungen): %1</p>\n")
-                    .arg(report.skippedFiles);
+        html += QStringLiteral("<p class=\"note\">%1</p>\n")
+                    .arg(esc(QCoreApplication::translate("Report",
+                                                         "Dateien, die keine Aufzeichnung sind (übersprungen): %1")
+                                 .arg(report.skippedFiles)));
     if (report.children.isEmpty())
-        html += QStringLiteral("<p>In diesem Ordner liegen keine Aufzeichnungen mit Fragen.</p>\n");
+        html += QStringLiteral("<p>%1</p>\n")
+                    .arg(said(QT_TRANSLATE_NOOP("Report", "In diesem Ordner liegen keine Aufzeichnungen mit Fragen.")));
     else
         html += overview(report);
     for (const Child &child : report.children)

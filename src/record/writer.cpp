@@ -80,27 +80,32 @@ QString folderProblem(const QString &folder)
 {
     const QFileInfo info(folder);
     if (!info.exists())
-        return QStringLiteral("Der Protokoll-Ordner „%1“ existiert nicht.").arg(folder);
+        return QCoreApplication::translate("Record",
+                                           "Der Protokoll-Ordner „%1“ existiert nicht.").arg(folder);
     if (!info.isDir())
-        return QStringLiteral("„%1“ ist kein Ordner.").arg(folder);
+        return QCoreApplication::translate("Record", "„%1“ ist kein Ordner.").arg(folder);
     // Only a file actually made shows that writing works (network folders, access lists).
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".mosaika-probe-XXXXXX")));
     if (!probe.open())
-        return QStringLiteral("In den Protokoll-Ordner „%1“ darf nicht geschrieben werden.").arg(folder);
+        return QCoreApplication::translate("Record",
+                                           "In den Protokoll-Ordner „%1“ darf nicht geschrieben werden.").arg(folder);
     const QStorageInfo storage(folder);
     if (storage.isValid() && storage.bytesAvailable() < LeastRoom)
-        return QStringLiteral("Der Protokoll-Ordner „%1“ ist voll.").arg(folder);
+        return QCoreApplication::translate("Record",
+                                           "Der Protokoll-Ordner „%1“ ist voll.").arg(folder);
     return {};
 }
 
 QString recordStatus(const QString &folder)
 {
+    const QString nothing = QCoreApplication::translate("Record", "Es wird nichts aufgezeichnet.");
     if (folder.isEmpty())
-        return QStringLiteral("Es wird nichts aufgezeichnet.");
+        return nothing;
     const QString problem = folderProblem(folder);
     if (!problem.isEmpty())
-        return problem + QStringLiteral(" Es wird nichts aufgezeichnet.");
-    return QStringLiteral("Jedes Spiel wird in „%1“ aufgezeichnet.").arg(folder);
+        return problem + QLatin1Char(' ') + nothing;
+    return QCoreApplication::translate("Record",
+                                       "Jedes Spiel wird in „%1“ aufgezeichnet.").arg(folder);
 }
 
 Writer::Writer(QString folder, Player player, std::function<void(const QString &)> warn)
@@ -129,7 +134,8 @@ bool Writer::open()
             break;
     }
     const QString problem = folderProblem(folder_);
-    return fail(problem.isEmpty() ? QStringLiteral("Die Datei „%1“ kann nicht angelegt werden.")
+    return fail(problem.isEmpty() ? QCoreApplication::translate("Record",
+                                                                "Die Datei „%1“ kann nicht angelegt werden.")
                                         .arg(file_.fileName())
                                   : problem);
 }
@@ -139,7 +145,8 @@ bool Writer::write(const Line &line)
     if (!open())
         return false;
     if (!append(csvLine(lineFields(line)).toUtf8()))
-        return fail(QStringLiteral("Die Datei „%1“ kann nicht weitergeschrieben werden; "
+        return fail(QCoreApplication::translate("Record",
+                                                "Die Datei „%1“ kann nicht weitergeschrieben werden; "
                                    "der Ordner ist voll oder nicht mehr erreichbar.")
                         .arg(file_.fileName()));
     problem_.clear();
@@ -161,7 +168,8 @@ bool Writer::append(const QByteArray &bytes)
 
 bool Writer::fail(const QString &why)
 {
-    const QString problem = why + QStringLiteral(" Das Spiel geht ohne Aufzeichnung weiter.");
+    const QString problem = why + QCoreApplication::translate("Record",
+                                                              " Das Spiel geht ohne Aufzeichnung weiter.");
     if (problem != problem_ && warn_)
         warn_(problem);
     problem_ = problem;

@@ -94,12 +94,12 @@ QList<QAccessibleInterface *> BoardAccessible::selectedCells() const
 
 QString BoardAccessible::columnDescription(int column) const
 {
-    return QStringLiteral("Spalte %1").arg(column + 1);
+    return flow::Spaltenname(column + 1);
 }
 
 QString BoardAccessible::rowDescription(int row) const
 {
-    return QStringLiteral("Zeile %1").arg(row + 1);
+    return flow::Zeilenname(row + 1);
 }
 
 int BoardAccessible::columnCount() const

@@ -5,6 +5,7 @@
 #include "colours.h"
 #include "mosaikaf.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace {
@@ -43,7 +44,7 @@ void TMosaikaF::FormActivate()
     VersionsL->setText(QStringLiteral("Orvelin\nv. 3.4 vi/mmv"));
     ui::setFontColour(HintL, QColor(64, 64, 192));
     Hinweis(0);
-    wwwL->setText(QStringLiteral("Freeware\n") + MakerAddress);
+    wwwL->setText(QCoreApplication::translate("Window", "Freeware") + QLatin1Char('\n') + MakerAddress);
     Modus('s');
     zufall.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     ChipsAnlegen();

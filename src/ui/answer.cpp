@@ -10,6 +10,8 @@
 #include "game/penalty.h"
 #include "mosaikaf.h"
 
+#include <QCoreApplication>
+
 // Reads an entry; text that is no number is replaced by the fallback and focused.
 std::uint16_t TMosaikaF::readOrReplace(QLineEdit *entry, std::uint16_t fallback)
 {
@@ -112,7 +114,8 @@ void TMosaikaF::judgeAnswer()
 void TMosaikaF::FehlerMelden(std::uint8_t code)
 {
     ui::setColour(CheckP, ui::Red);
-    CheckP->setText(QStringLiteral("No!"));
+    //: The check field after a wrong try.
+    CheckP->setText(QCoreApplication::translate("Window", "No!"));
     const std::uint8_t k = stand.gefragterIndex();
     stand.Punkte = game::Strafpunkte(stand.AnzeigePunkte);
 

@@ -5,6 +5,7 @@
 #include "memo.h"
 #include "flow/memo_texts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +35,11 @@ const FontDef Times24Bold{"Times New Roman", 24, WindowText, true};
 const FontDef Times21BlueBold{"Times New Roman", 21, Blue, true};
 const FontDef Arial21{"Arial", 21, WindowText};
 
+QString shown(const char *text)
+{
+    return QCoreApplication::translate("Window", text);
+}
+
 // The layout names Windows faces; these are their nearest Linux counterparts.
 constexpr std::pair<const char *, const char *> FaceSubstitutes[] = {
     {"MS Sans Serif", "Liberation Sans"},
@@ -53,7 +59,7 @@ std::vector<PartRow> makeLayout()
     return {
         // Direct children of the window.
         {.name = "HilfeL", .slot = &C::HilfeL, .bounds = {16, 608, 521, 65},
-         .text = QStringLiteral("Doku-Text: Auf das Spielfeld (hier oben) klicken!"),
+         .text = shown(QT_TRANSLATE_NOOP("Window", "Doku-Text: Auf das Spielfeld (hier oben) klicken!")),
          .font = FontDef{"Times New Roman", 19, WindowText}, .align = Centred},
         {.name = "HymneP", .slot = &C::HymneP, .bounds = {16, 80, 521, 521},
          .text = QStringLiteral("HymneP"), .colour = Red, .align = Caption, .bevel = Bevel::Raised,
@@ -63,7 +69,7 @@ std::vector<PartRow> makeLayout()
          .font = FontDef{"Times New Roman", 27, Purple, true, true}, .align = Centred,
          .visible = false, .tabOrder = 10, .closesOnClick = true, .linesByHand = true},
         {.name = "SpielfeldP", .slot = &C::SpielfeldP, .bounds = {16, 80, 521, 521},
-         .text = QStringLiteral("Spielfeld"), .colour = Navy, .align = Caption,
+         .text = shown(QT_TRANSLATE_NOOP("Window", "Spielfeld")), .colour = Navy, .align = Caption,
          .bevel = Bevel::Raised, .tabOrder = 0},
         {.name = "DokuM", .slot = &C::DokuM, .bounds = {16, 80, 521, 585},
          .text = flow::Dokumentation(), .colour = Aqua, .align = Left, .readOnly = true, .tabOrder = 8,
@@ -80,15 +86,15 @@ std::vector<PartRow> makeLayout()
          .text = QStringLiteral("TitelP"), .colour = Purple, .align = Caption,
          .bevel = Bevel::Raised, .tabOrder = 4},
         {.name = "EndeP", .slot = &C::EndeP, .bounds = {552, 608, 345, 65},
-         .text = QStringLiteral("Programm-Ende"), .colour = Purple,
+         .text = shown(QT_TRANSLATE_NOOP("Window", "Programm-Ende")), .colour = Purple,
          .font = FontDef{"Times New Roman", 24, Fuchsia, true}, .align = Caption,
          .bevel = Bevel::Raised, .tabOrder = 5},
         {.name = "WeiterP", .slot = &C::WeiterP, .bounds = {560, 512, 329, 33},
-         .text = QStringLiteral("Weiter (gleiches Spielfeld)"), .colour = ButtonFace,
+         .text = shown(QT_TRANSLATE_NOOP("Window", "Weiter (gleiches Spielfeld)")), .colour = ButtonFace,
          .font = Times24Bold, .align = Caption, .bevel = Bevel::Raised, .enabled = false,
          .tabOrder = 6},
         {.name = "StartP", .slot = &C::StartP, .bounds = {560, 552, 329, 33},
-         .text = QStringLiteral("Starten (neues Spielfeld)"), .colour = ButtonFace,
+         .text = shown(QT_TRANSLATE_NOOP("Window", "Starten (neues Spielfeld)")), .colour = ButtonFace,
          .font = Times24Bold, .align = Caption, .bevel = Bevel::Raised, .tabOrder = 7},
         {.name = "HintP", .slot = &C::HintP, .bounds = {568, 516, 313, 65},
          .text = QStringLiteral("HintP"), .colour = ButtonFace, .align = Caption,
@@ -103,9 +109,9 @@ std::vector<PartRow> makeLayout()
         {.name = "Bruchstrich1L", .slot = &C::Bruchstrich1L, .parent = "ArbeitsP",
          .bounds = {72, 264, 89, 9}, .text = QStringLiteral("Bruchstrich1L"), .colour = Black},
         {.name = "ZaehlerEingabeL", .slot = &C::ZaehlerEingabeL, .parent = "ArbeitsP",
-         .bounds = {16, 216, 57, 25}, .text = QStringLiteral("Zähler:"), .font = Sans16},
+         .bounds = {16, 216, 57, 25}, .text = shown(QT_TRANSLATE_NOOP("Window", "Zähler:")), .font = Sans16},
         {.name = "NennerEingabeL", .slot = &C::NennerEingabeL, .parent = "ArbeitsP",
-         .bounds = {16, 288, 57, 25}, .text = QStringLiteral("Nenner:"), .font = Sans16},
+         .bounds = {16, 288, 57, 25}, .text = shown(QT_TRANSLATE_NOOP("Window", "Nenner:")), .font = Sans16},
         {.name = "AufgabeM", .slot = &C::AufgabeM, .parent = "ArbeitsP", .bounds = {8, 16, 329, 169},
          .text = flow::Einladung(), .colour = Blue, .font = FontDef{"Arial Black", 16, Navy},
          .align = Centred, .readOnly = true, .tabOrder = 0},
@@ -121,10 +127,10 @@ std::vector<PartRow> makeLayout()
          .text = QStringLiteral("?"), .colour = Purple, .align = Caption, .bevel = Bevel::Raised,
          .tabOrder = 4},
         {.name = "StartB", .slot = &C::StartB, .parent = "ArbeitsP", .bounds = {8, 472, 329, 33},
-         .text = QStringLiteral("Start (neues Feld)"), .colour = ButtonFace, .font = Times21BlueBold,
+         .text = shown(QT_TRANSLATE_NOOP("Window", "Start (neues Feld)")), .colour = ButtonFace, .font = Times21BlueBold,
          .tabOrder = 5},
         {.name = "WeiterB", .slot = &C::WeiterB, .parent = "ArbeitsP", .bounds = {8, 432, 329, 33},
-         .text = QStringLiteral("Weiter (gleiches Feld)"), .colour = ButtonFace,
+         .text = shown(QT_TRANSLATE_NOOP("Window", "Weiter (gleiches Feld)")), .colour = ButtonFace,
          .font = Times21BlueBold, .tabOrder = 6},
         {.name = "PunkteP", .slot = &C::PunkteP, .parent = "ArbeitsP", .bounds = {8, 344, 329, 81},
          .colour = ButtonFace, .font = FontDef{"Arial Black", 16, Black}, .align = Caption,
@@ -135,25 +141,27 @@ std::vector<PartRow> makeLayout()
 
         // The result field.
         {.name = "ZaehlerL", .slot = &C::ZaehlerL, .parent = "ErgebnisP", .bounds = {16, 16, 73, 41},
-         .text = QStringLiteral("Zähler"), .font = Sans32, .align = Centred},
+         .text = shown(QT_TRANSLATE_NOOP("Window", "Zähler")), .font = Sans32, .align = Centred},
         {.name = "NennerL", .slot = &C::NennerL, .parent = "ErgebnisP", .bounds = {16, 84, 73, 41},
-         .text = QStringLiteral("Nenner"), .font = Sans32, .align = Centred},
+         .text = shown(QT_TRANSLATE_NOOP("Window", "Nenner")), .font = Sans32, .align = Centred},
         {.name = "Bruchstrich2L", .slot = &C::Bruchstrich2L, .parent = "ErgebnisP",
          .bounds = {8, 64, 89, 9}, .text = QStringLiteral("Bruchstrich2L"), .colour = Black},
 
         // The check field.
         {.name = "Check1L", .slot = &C::Check1L, .parent = "CheckP", .bounds = {8, 8, 89, 25},
-         .text = QStringLiteral("Lösung"), .font = Sans13Blue, .align = Centred, .blinks = true},
+         .text = shown(QT_TRANSLATE_NOOP("Window", "Lösung")), .font = Sans13Blue, .align = Centred,
+         .blinks = true},
         {.name = "Check2L", .slot = &C::Check2L, .parent = "CheckP", .bounds = {8, 112, 89, 17},
-         .text = QStringLiteral("prüfen"), .font = Sans13Blue, .align = Centred, .blinks = true},
+         .text = shown(QT_TRANSLATE_NOOP("Window", "prüfen")), .font = Sans13Blue, .align = Centred,
+         .blinks = true},
 
         // The score panel.
         {.name = "PunkteTitelL", .slot = &C::PunkteTitelL, .parent = "PunkteP",
-         .bounds = {16, 16, 73, 25}, .text = QStringLiteral("Punkte:")},
+         .bounds = {16, 16, 73, 25}, .text = shown(QT_TRANSLATE_NOOP("Window", "Punkte:"))},
         {.name = "PunkteL", .slot = &C::PunkteL, .parent = "PunkteP", .bounds = {96, 8, 209, 57},
          .text = QStringLiteral("0"), .font = FontDef{"Arial Black", 32, Navy}, .align = Right},
         {.name = "MeldungL", .slot = &C::MeldungL, .parent = "PunkteP", .bounds = {16, 48, 297, 23},
-         .text = QStringLiteral("Level:"), .align = Centred},
+         .text = shown(QT_TRANSLATE_NOOP("Window", "Level:")), .align = Centred},
 
         // The equals sign.
         {.name = "GleichL", .slot = &C::GleichL, .parent = "GleichP", .bounds = {4, 16, 41, 69},
@@ -199,7 +207,7 @@ std::vector<PartRow> makeLayout()
         {.name = "ndrtL", .slot = &C::ndrtL, .parent = "SummenP", .bounds = {272, 40, 40, 20},
          .text = QStringLiteral("ndrtL"), .colour = sumBox, .font = sumFigure(Navy), .align = Centred},
         {.name = "gleich1L", .slot = &C::gleich1L, .parent = "SummenP", .bounds = {320, 24, 169, 33},
-         .text = QStringLiteral("= 1 (Ganzes)"), .font = Arial21, .align = Centred},
+         .text = shown(QT_TRANSLATE_NOOP("Window", "= 1 (Ganzes)")), .font = Arial21, .align = Centred},
 
         // The title bar.
         {.name = "VersionsL", .slot = &C::VersionsL, .parent = "TitelP", .bounds = {40, 8, 172, 49},
@@ -208,7 +216,7 @@ std::vector<PartRow> makeLayout()
          .text = QStringLiteral("Mosaika"),
          .font = FontDef{"Times New Roman", 37, Yellow, true, true}, .align = Centred},
         {.name = "wwwL", .slot = &C::wwwL, .parent = "TitelP", .bounds = {680, 8, 172, 41},
-         .text = QStringLiteral("Freeware"), .font = Sans13SilverBold, .align = Centred},
+         .text = shown(QT_TRANSLATE_NOOP("Window", "Freeware")), .font = Sans13SilverBold, .align = Centred},
 
         // The victory memo and the hint line.
         {.name = "HymneM", .slot = &C::HymneM, .parent = "HymneP", .bounds = {24, 24, 473, 473},
@@ -392,17 +400,18 @@ QFont makeFont(const FontDef &face)
     return font;
 }
 
-const std::vector<PartRow> &formLayout()
+std::vector<PartRow> formLayout()
 {
-    static const std::vector<PartRow> layout = makeLayout();
-    return layout;
+    // Made on each call: the texts are those of the language in use.
+    return makeLayout();
 }
 
 QHash<QString, QWidget *> buildForm(QWidget *window, Components &components)
 {
     Builder builder{window, components, {}};
     std::multimap<QString, const PartRow *> children;
-    for (const PartRow &row : formLayout()) {
+    const std::vector<PartRow> layout = formLayout();
+    for (const PartRow &row : layout) {
         std::visit([&](auto slot) { builder(row, slot); }, row.slot);
         children.emplace(row.parent ? QString::fromLatin1(row.parent) : QString(), &row);
     }

@@ -54,7 +54,7 @@ FontDef windowFont();
 // The window's design colour.
 QColor windowDesignColour();
 
-const std::vector<PartRow> &formLayout();
+std::vector<PartRow> formLayout();
 
 // Creates every component under the window, fills the pointers and sets the tab order.
 // Returns the components by name.

@@ -24,6 +24,27 @@ constexpr int BevelWidth = 3;
 
 const FontDef DigitFont{"Arial Black", 40, Navy};
 const FontDef WordFont{"Arial", 19, Navy, true};
+// The smallest a caption that does not fit becomes.
+constexpr int SmallestPixels = 11;
+
+// Where the caption is drawn: inside the bevel.
+QRect captionRoom(const QRect &key)
+{
+    return key.adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth);
+}
+
+// The font, made smaller until the caption fits the room: a caption in another language may
+// be longer than the German one, which fits at the layout's size.
+QFont fittingFont(QFont font, const QString &caption, const QSize &room)
+{
+    while (font.pixelSize() > SmallestPixels) {
+        const QSize needed = QFontMetrics(font).size(0, caption);
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
 
 } // namespace
 
@@ -35,8 +56,9 @@ PadKey::PadKey(const pad::Key &key, QWidget *parent)
     // A tap on a key leaves the focus in the answer entry.
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
-    setFont(makeFont(key.role == pad::Role::Digit ? DigitFont : WordFont));
     setGeometry(pad::keyBounds(key));
+    setFont(fittingFont(makeFont(key.role == pad::Role::Digit ? DigitFont : WordFont), key.caption,
+                        captionRoom(rect()).size() - QSize(1, 1))); // a pressed key draws it a pixel lower
 }
 
 void PadKey::setLit(bool lit)
@@ -58,7 +80,7 @@ void PadKey::paintEvent(QPaintEvent *)
                sunk ? BevelLight : BevelShadow);
     painter.setFont(font());
     painter.setPen(sunk ? White : Navy);
-    const QRect inner = rect().adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth);
+    const QRect inner = captionRoom(rect());
     painter.drawText(sunk ? inner.translated(1, 1) : inner, Qt::AlignCenter, text());
 }
 
@@ -67,7 +89,7 @@ NumberPad::NumberPad(TMosaikaF &window)
     , w_(window)
 {
     setObjectName(QStringLiteral("ZiffernblockP"));
-    setAccessibleName(QStringLiteral("Ziffernblock"));
+    setAccessibleName(pad::padName());
     setGeometry(pad::padBounds());
     const auto table = pad::keys();
     for (std::size_t i = 0; i < table.size(); ++i) {

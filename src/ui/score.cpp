@@ -4,11 +4,14 @@
 #include "game/levels.h"
 #include "mosaikaf.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString levelLine(std::uint8_t niveau)
 {
-    return QStringLiteral("Niveau: ") + game::Niveauname(niveau);
+    //: The level under the score. %1: the level's name.
+    return QCoreApplication::translate("Window", "Niveau: %1").arg(game::Niveauname(niveau));
 }
 
 } // namespace
@@ -71,8 +74,9 @@ void TMosaikaF::NiveauMelden(bool gained)
     if (stand.Punkte == stand.AnzeigePunkte)
         return;
     const QString kept = AufgabeM->toPlainText();
-    AufgabeM->setText(gained ? QStringLiteral("Wow!!! Du hast das nächsthöhere Niveau erreicht!")
-                             : QStringLiteral("Oh! Damit rutschst du leider im Niveau zurück..."));
+    AufgabeM->setText(
+        gained ? QCoreApplication::translate("Window", "Wow!!! Du hast das nächsthöhere Niveau erreicht!")
+               : QCoreApplication::translate("Window", "Oh! Damit rutschst du leider im Niveau zurück..."));
     Warte(20);
     AufgabeM->setText(kept);
     NiveauBestimmen();

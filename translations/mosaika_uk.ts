@@ -1,0 +1,1315 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="de">
+<context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>Starten (neues Spielfeld)</source>
+        <translation>Почати (нове поле)</translation>
+    </message>
+    <message>
+        <source>Beginnt ein neues Spielfeld mit neuen Fragen.</source>
+        <translation>Починає нове ігрове поле з новими запитаннями.</translation>
+    </message>
+    <message>
+        <source>Weiter (gleiches Spielfeld)</source>
+        <translation>Далі (те саме поле)</translation>
+    </message>
+    <message>
+        <source>Stellt die nächste Frage zum gleichen Spielfeld.</source>
+        <translation>Ставить наступне запитання про те саме ігрове поле.</translation>
+    </message>
+    <message>
+        <source>Lösung prüfen</source>
+        <translation>Перевір відповідь</translation>
+    </message>
+    <message>
+        <source>Prüft deinen Bruch. Danach steht hier die richtige Lösung.</source>
+        <translation>Перевіряє твій дріб. Потім тут з’являється правильна відповідь.</translation>
+    </message>
+    <message>
+        <source>Ein Klick zeigt die Widmung.</source>
+        <translation>Клацання показує присвяту.</translation>
+    </message>
+    <message>
+        <source>Bruchstrich</source>
+        <translation>Риска дробу</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Ігрове поле</translation>
+    </message>
+    <message>
+        <source>Die farbigen Quadrate. Jedes Quadrat nennt seine Farbe, seine Zeile und seine Spalte. Ein Klick zeigt oder verbirgt die Anleitung.</source>
+        <translation>Кольорові квадрати. Кожен квадрат називає свій колір, рядок і стовпець. Клацання показує або ховає текст для вчителів.</translation>
+    </message>
+    <message>
+        <source>Arbeitsfeld</source>
+        <translation>Робоча область</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Завдання</translation>
+    </message>
+    <message>
+        <source>Hier steht die Frage zum Spielfeld und die Antwort auf deinen Bruch.</source>
+        <translation>Тут запитання про ігрове поле і відповідь на твій дріб.</translation>
+    </message>
+    <message>
+        <source>Zähler:</source>
+        <translation>Чисельник:</translation>
+    </message>
+    <message>
+        <source>Nenner:</source>
+        <translation>Знаменник:</translation>
+    </message>
+    <message>
+        <source>Zähler</source>
+        <translation>Чисельник</translation>
+    </message>
+    <message>
+        <source>Die Anzahl der Quadrate in der gefragten Farbe.</source>
+        <translation>Кількість квадратів потрібного кольору.</translation>
+    </message>
+    <message>
+        <source>Nenner</source>
+        <translation>Знаменник</translation>
+    </message>
+    <message>
+        <source>Die Anzahl aller Quadrate.</source>
+        <translation>Кількість усіх квадратів.</translation>
+    </message>
+    <message>
+        <source>Gleichheitszeichen</source>
+        <translation>Знак рівності</translation>
+    </message>
+    <message>
+        <source>Es hat die Farbe, nach der gefragt ist.</source>
+        <translation>Він має колір, про який запитують.</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Die richtige Lösung als gekürzter Bruch.</source>
+        <translation>Правильна відповідь як скорочений дріб.</translation>
+    </message>
+    <message>
+        <source>Zähler der Lösung</source>
+        <translation>Чисельник відповіді</translation>
+    </message>
+    <message>
+        <source>Nenner der Lösung</source>
+        <translation>Знаменник відповіді</translation>
+    </message>
+    <message>
+        <source>Punktestand</source>
+        <translation>Рахунок</translation>
+    </message>
+    <message>
+        <source>Punkte:</source>
+        <translation>Бали:</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Бали</translation>
+    </message>
+    <message>
+        <source>Das Niveau, das dein Punktestand erreicht hat.</source>
+        <translation>Рівень, якого досяг твій рахунок.</translation>
+    </message>
+    <message>
+        <source>Programm-Ende</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Beendet das Spiel.</source>
+        <translation>Завершує гру.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Підказка</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Сума</translation>
+    </message>
+    <message>
+        <source>Die Anteile, die du auf diesem Spielfeld schon gefunden hast.</source>
+        <translation>Частки, які ти вже знайшов на цьому полі.</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Текст для вчителів</translation>
+    </message>
+    <message>
+        <source>Der Text für Lehrerinnen und Lehrer über das Spiel. Ein Klick auf das Spielfeld verbirgt ihn.</source>
+        <translation>Текст про гру для вчительок і вчителів. Клацання на ігрове поле ховає його.</translation>
+    </message>
+    <message>
+        <source>Widmung</source>
+        <translation>Присвята</translation>
+    </message>
+    <message>
+        <source>Ein Klick schließt die Widmung.</source>
+        <translation>Клацання закриває присвяту.</translation>
+    </message>
+    <message>
+        <source>Sieg</source>
+        <translation>Перемога</translation>
+    </message>
+    <message>
+        <source>Siegerehrung</source>
+        <translation>Нагородження</translation>
+    </message>
+    <message>
+        <source>Du hast alle Niveaus geschafft.</source>
+        <translation>Усі рівні пройдено.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2</source>
+        <extracomment>A board cell without a colour: its row and column, counted from 1.</extracomment>
+        <translation>рядок %1, стовпець %2</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2, Spalte %3</source>
+        <extracomment>A board cell: %1 its colour, %2 its row, %3 its column, counted from 1.</extracomment>
+        <translation>%1, рядок %2, стовпець %3</translation>
+    </message>
+    <message>
+        <source>%1 %2/%3</source>
+        <extracomment>One fraction of the sum row: %1 its colour, %2 over %3 the fraction.</extracomment>
+        <translation>%1 %2/%3</translation>
+    </message>
+    <message>
+        <source>Summe: %1 = 1 (Ganzes)</source>
+        <extracomment>The sum row read out when it adds up to one whole. %1: &quot;gelb 1/3 + hellgrün 2/3&quot;.</extracomment>
+        <translation>Сума: %1 = 1 (ціле)</translation>
+    </message>
+    <message>
+        <source>Summe: %1</source>
+        <extracomment>The sum row read out. %1: &quot;gelb 1/3 + hellgrün 2/3&quot;.</extracomment>
+        <translation>Сума: %1</translation>
+    </message>
+    <message>
+        <source>Richtige Antworten bringen Punkte. Nach einer falschen bleiben vier Fünftel der Punkte, abgerundet.</source>
+        <translation>Правильні відповіді приносять бали. Після неправильної залишається чотири п’ятих балів, округлених донизу.</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Рядок %1</translation>
+    </message>
+    <message>
+        <source>Spalte %1</source>
+        <translation>Стовпець %1</translation>
+    </message>
+    <message>
+        <source>Die farbigen Quadrate in Zeilen und Spalten. Die Pfeiltasten gehen von Quadrat zu Quadrat, Pos1 und Ende an den Anfang und das Ende der Zeile, Bild auf und Bild ab nach oben und unten in der Spalte, Strg+Pos1 und Strg+Ende zum ersten und letzten Quadrat.</source>
+        <translation>Кольорові квадрати в рядках і стовпцях. Клавіші зі стрілками переходять від квадрата до квадрата, Home і End — на початок і в кінець рядка, Page Up і Page Down — угору й униз стовпцем, Ctrl+Home і Ctrl+End — до першого й останнього квадрата.</translation>
+    </message>
+    <message>
+        <source>Ändere zuerst deine Antwort, dann prüfe ich sie wieder.</source>
+        <translation>Спочатку зміни відповідь, а тоді я перевірю її ще раз.</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>gelb</source>
+        <translation>жовтий</translation>
+    </message>
+    <message>
+        <source>hellgrün</source>
+        <translation>світло-зелений</translation>
+    </message>
+    <message>
+        <source>hellrot</source>
+        <translation>світло-червоний</translation>
+    </message>
+    <message>
+        <source>dunkelgrün</source>
+        <translation>темно-зелений</translation>
+    </message>
+    <message>
+        <source>dunkelrot</source>
+        <translation>темно-червоний</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>зелений</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>червоний</translation>
+    </message>
+</context>
+<context>
+    <name>ColoursInSentences</name>
+    <message>
+        <source>gelb</source>
+        <extracomment>A colour as the sentences of the questions and corrections use it (see there).</extracomment>
+        <translation>жовтих</translation>
+    </message>
+    <message>
+        <source>hellgrün</source>
+        <translation>світло-зелених</translation>
+    </message>
+    <message>
+        <source>hellrot</source>
+        <translation>світло-червоних</translation>
+    </message>
+    <message>
+        <source>dunkelgrün</source>
+        <translation>темно-зелених</translation>
+    </message>
+    <message>
+        <source>dunkelrot</source>
+        <translation>темно-червоних</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>зелених</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>червоних</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: %2
+Alle Optionen zeigt „%1 --help“.</source>
+        <extracomment>A wrong command line. %1: the program&apos;s name, %2: what is wrong.</extracomment>
+        <translation>%1: %2
+Усі параметри показує «%1 --help».</translation>
+    </message>
+    <message>
+        <source>Mosaika II – ein Lernspiel für die ersten Stunden der Bruchrechnung.</source>
+        <translation>Mosaika II – навчальна гра для перших уроків про дроби.</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe an und endet.</source>
+        <translation>Показує цю довідку і завершує роботу.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version an und endet.</source>
+        <translation>Показує версію і завершує роботу.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument „%1“.</source>
+        <translation>Неочікуваний аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>Mosaika II, Version %1
+Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later).</source>
+        <extracomment>%1: the version number.</extracomment>
+        <translation>Mosaika II, версія %1
+Вільне програмне забезпечення за ліцензією GNU General Public License версії 3 або новішої (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Datei: %1=%2.</source>
+        <extracomment>How a key is written in a settings file. %1: the key, %2: its value.</extracomment>
+        <translation>Файл: %1=%2.</translation>
+    </message>
+    <message>
+        <source>Datei: %1=%2, Vorgabe %3.</source>
+        <extracomment>How a key is written in a settings file. %1: the key, %2: its value, %3: its default.</extracomment>
+        <translation>Файл: %1=%2, типово %3.</translation>
+    </message>
+    <message>
+        <source>Einstellungsdateien: /etc/xdg/mosaika/mosaika.conf für alle Anmeldungen (von der IT eingerichtet) und ~/.config/mosaika/mosaika.conf für die eigene, im INI-Format, mit den Schlüsseln, die oben nach „Datei:“ stehen. Die eigene Datei geht der des Systems vor, eine Option beiden. Nur in der Datei des Systems gilt:</source>
+        <extracomment>After the options in --help. „Datei:“ as in the options&apos; texts above it.</extracomment>
+        <translation>Файли налаштувань: /etc/xdg/mosaika/mosaika.conf для всіх облікових записів (його налаштовує ІТ-служба) і ~/.config/mosaika/mosaika.conf — власний файл кожного користувача, у форматі INI, з ключами, наведеними вище після «Файл:». Власний файл має перевагу над системним, а параметр — над обома. Лише в системному файлі діє:</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“.</source>
+        <translation>Невідомий параметр «%1».</translation>
+    </message>
+    <message>
+        <source>Unbekannte Optionen: %1.</source>
+        <translation>Невідомі параметри: %1.</translation>
+    </message>
+    <message>
+        <source>Die Plattform wählt die Umgebungsvariable QT_QPA_PLATFORM, zum Beispiel: QT_QPA_PLATFORM=offscreen %1</source>
+        <extracomment>%1: the program&apos;s name.</extracomment>
+        <translation>Платформу вибирає змінна середовища QT_QPA_PLATFORM, наприклад: QT_QPA_PLATFORM=offscreen %1</translation>
+    </message>
+    <message>
+        <source>Nach „--%1“ fehlt ein Wert.</source>
+        <translation>Після «--%1» бракує значення.</translation>
+    </message>
+    <message>
+        <source>--%1 „%2“ geht nicht, erlaubt ist %3.</source>
+        <extracomment>%1: the option, %2: the value given, %3: what is allowed.</extracomment>
+        <translation>--%1 «%2» не підходить, дозволено: %3.</translation>
+    </message>
+    <message>
+        <source>--zoom und --vollbild gehen nicht zusammen: --vollbild wählt den Faktor selbst.</source>
+        <translation>--zoom і --vollbild разом не працюють: --vollbild сам вибирає множник.</translation>
+    </message>
+    <message>
+        <source>Zeigt jede Einstellung, die gilt, und woher sie kommt, und endet.</source>
+        <translation>Показує всі чинні налаштування і звідки вони взялися, і завершує роботу.</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Klicke nach der Eingabe
+auf das blaue Fragezeichen!</source>
+        <extracomment>Every hint is two lines that must fit the hint box: keep each line short.</extracomment>
+        <translation>Після введення клацни
+на синій знак питання!</translation>
+    </message>
+    <message>
+        <source>Du hast (noch) keinen
+Zähler eingegeben!</source>
+        <translation>Чисельник (ще)
+не введено!</translation>
+    </message>
+    <message>
+        <source>Du hast (noch) keinen
+Nenner eingegeben!</source>
+        <translation>Знаменник (ще)
+не введено!</translation>
+    </message>
+    <message>
+        <source>Du hast den VERBOTENEN
+Nenner 0 eingegeben!!!</source>
+        <translation>Знаменник 0
+ЗАБОРОНЕНИЙ!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Judging</name>
+    <message>
+        <source>Der Bruch stimmt zwar, aber er lässt sich vereinfachen (kürzen). Dividiere Zähler und Nenner durch einen gemeinsamen Teiler!</source>
+        <translation>Дріб правильний, але його можна спростити (скоротити). Поділи чисельник і знаменник на спільний дільник!</translation>
+    </message>
+    <message>
+        <source>Jawohl! Der Bruch bringt`s!</source>
+        <translation>Так! Цей дріб те, що треба!</translation>
+    </message>
+    <message>
+        <source>Jawohl, das stimmt!   Allerdings lässt sich der Bruch noch vereinfachen (siehe rechts). Das wird jedoch erst auf einem höheren Niveau verlangt.</source>
+        <translation>Так, правильно!   Щоправда, дріб ще можна скоротити (дивись праворуч). Але цього вимагають лише на вищому рівні.</translation>
+    </message>
+    <message>
+        <source>Der Bruch ist optimal! Weiter so!</source>
+        <translation>Дріб ідеальний! Так тримати!</translation>
+    </message>
+    <message>
+        <source>Der Bruch ist goldrichtig! Super!</source>
+        <translation>Дріб абсолютно правильний! Супер!</translation>
+    </message>
+    <message>
+        <source>Bärenstark! Besser geht`s nicht!</source>
+        <translation>Чудово! Краще не буває!</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Anfänger(innen)</source>
+        <translation>Початківці</translation>
+    </message>
+    <message>
+        <source>Fortgeschrittene</source>
+        <translation>Просунуті</translation>
+    </message>
+    <message>
+        <source>Durchblicker(innen)</source>
+        <translation>Кмітливі</translation>
+    </message>
+    <message>
+        <source>Fachleute</source>
+        <translation>Фахівці</translation>
+    </message>
+    <message>
+        <source>Spitzenkräfte</source>
+        <translation>Зірки</translation>
+    </message>
+    <message>
+        <source>absolute Gurus</source>
+        <translation>Справжні гуру</translation>
+    </message>
+    <message>
+        <source>für wen bloß?</source>
+        <translation>для кого ж це?</translation>
+    </message>
+</context>
+<context>
+    <name>MemoTexts</name>
+    <message>
+        <source>Spiel starten:
+
+Start-Schalter anklicken
+(über dem &quot;Programm-Ende&quot;)
+
+oder Eingabe-Taste drücken!</source>
+        <extracomment>Six lines in the task box before the first board.</extracomment>
+        <translation>Почати гру:
+
+клацни кнопку «Почати»
+(над «Вихід»)
+
+або натисни клавішу Enter!</translation>
+    </message>
+    <message>
+        <source>
+
+
+
+Herzlichen Glückwunsch!
+
+Du hast mich geschafft -
+ich gebe auf!!!
+
+</source>
+        <extracomment>The victory: ten lines, the first four and the last two empty.</extracomment>
+        <translation>
+
+
+
+Щиро вітаю!
+
+Перемога за тобою -
+я здаюся!!!
+
+</translation>
+    </message>
+    <message>
+        <source>Mosaika - ein Spiel für die ersten Berührungen mit Brüchen -
+
+Gewidmet allen Kindern,
+die zum ersten Mal
+einen Kuchen, eine Pizza
+oder ein buntes Mosaik
+in gerechte Teile zerlegen,
+
+und allen Lehrerinnen und Lehrern,
+die ihnen dabei
+mit Geduld und Freude
+zur Seite stehen.
+
+Viel Spaß beim Zählen,
+Teilen und Kürzen!
+Euer Mosaika-Team
+
+
+(Fenster verlassen, indem man reinklickt...)</source>
+        <extracomment>The dedication: 19 lines, short enough to stand whole in the window; the last line, after two empty ones, says that a click into it closes it.</extracomment>
+        <translation>Mosaika - гра для першого знайомства з дробами -
+
+Присвячується всім дітям,
+які вперше
+ділять торт, піцу
+або барвисту мозаїку
+на справедливі частини,
+
+і всім учителькам і вчителям,
+які при цьому
+з терпінням і радістю
+їм допомагають.
+
+Приємно вам рахувати,
+ділити і скорочувати!
+Ваша команда Mosaika
+
+
+(Щоб закрити вікно, клацніть у ньому...)</translation>
+    </message>
+    <message>
+        <source>
+                            Dokumentationstext zu
+
+
+                               M o s a i k a
+                               ===========
+
+
+       Mosaika ist ein Spiel zum Kennenlernen von Brüchen.
+
+       Dieser Dokumentationstext dient der Erläuterung. Er ist in die
+       folgenden Abschnitte unterteilt:
+
+       1. Der Name
+       2. Vorbereitung
+       3. Der Aufbau
+       4. Die Niveaus im Einzelnen
+       5. Spielende
+
+
+      1. Der Name:  Ein Mosaik ist ein Bild aus vielen kleinen, bun-
+          ten Steinchen. Das Spielfeld erinnert daran: Es besteht aus
+          farbigen Quadraten, und gefragt wird, welchen Anteil eine
+          Farbe am ganzen Bild hat. Daher der Name des Spiels.
+
+      2. Vorbereitung:  Das Spiel ist für eine sehr frühe Phase der
+          Bruchrechnung gedacht. Die Begriffe &quot;Zähler&quot; und &quot;Nenner&quot;
+          sollten schon eingeführt sein, ebenso die Gleichheit eines
+          Bruches mit seiner gekürzten und seiner erweiterten Form,
+          am besten mit ein paar Übungen an der Tafel. Das beugt auch
+          einem Missverständnis vor, das auf Niveau 2 zu beobachten
+          ist: Nach den gelben Quadraten gefragt, stellen sich manche
+          Kinder alle Quadrate gelb vor, zum Teil von roten oder grü-
+          nen verdeckt, und antworten mit der Gesamtzahl. Dem sollte
+          die Lehrkraft vorbeugen.
+
+      3. Der Aufbau
+          Das Spiel hat sechs Schwierigkeitsstufen (Niveaus). Der
+          Wechsel zwischen ihnen geschieht automatisch nach dem
+          Punktestand; ein siebtes Niveau dient dem Ausstieg. Links
+          oben liegt das Spielfeld, anfangs in zwei Farben (bis Ni-
+          veau 4 mit 36 Quadraten): gelb und hellrot oder gelb und
+          hellgrün. Gefragt wird nach dem Anteil der hellroten oder
+          hellgrünen Quadrate; ihre Anzahl ist also der Zähler, 36
+          der Nenner. Das Kürzen wird in den ersten fünf Niveaus
+          nicht verlangt, bringt aber von Anfang an mehr Punkte, wenn
+          es vollständig ist. Ab Niveau 5 wird ein nicht vollständig
+          gekürzter Bruch zwar angenommen, es wird aber eine weitere
+          Eingabe verlangt, bis er vollständig gekürzt ist. Zur Wer-
+          tung: Ein Misserfolg kostet 20 % der Punkte, ein Erfolg
+          bringt Punkte, die vom Nenner, vom größten gemeinsamen Tei-
+          ler (&quot;ggT&quot;) und vom Niveau abhängen.
+
+      4. Die Niveaus im einzelnen.
+         Niveau 1:  Gezählt werden die hellroten oder hellgrünen Qua-
+             drate unter den 36. Die beiden Farben wechseln ab, damit
+             die Kinder nicht bloß eine Zahl wiederholen, sondern je-
+             des Mal neu hinsehen. Wer kürzt, bekommt mehr Punkte.
+             Das Ergebnisfeld zeigt stets die vollständig gekürzte
+             Form. Kinder, die nie kürzen, sollte die Lehrkraft auf
+             dieses Feld hinweisen und mit ihnen den Bruch gemeinsam
+             kürzen.
+         Niveau 2 :  Hinzu kommt die Frage nach dem Anteil der übri-
+             gen, gelben Quadrate. Da das Ergebnis der ersten Frage
+             sichtbar bleibt, finden die Schnelleren ihn als Diffe-
+             renz zu 1. Danach wird die Summe beider Brüche gezeigt.
+         Niveau 3 :  Das Spielfeld ist in fünf Farben aufgeteilt.
+             Diese Phase bremst die Schnellen etwas; im zweiten Teil
+             wird wieder die Summe gezeigt.
+         Niveau 4 :  Das feste Format 6*6 wird aufgegeben. Das ge-
+             schieht so spät, damit sich die Kinder zuvor an den Nen-
+             ner 36 und seine Teiler gewöhnen können.
+         Niveau 5 :  Vollständiges Kürzen wird verlangt. Ein unvoll-
+             ständig gekürzter Bruch bleibt in der Eingabe stehen,
+             während darunter eine weitere Eingabe verlangt wird.
+         Niveau 6 :  Hinzu kommen Fragen nach der Summe der hell- und
+             dunkelroten oder hell- und dunkelgrünen Flächen. Sie
+             führen darauf hin, die Nenner gleichnamig zu machen.
+         (Niveau 7:)  Nach Überschreiten einer oberen Grenze wird ein
+            siebtes Niveau gesetzt. Bleiben die Antworten richtig,
+            endet das Spiel nach der laufenden Aufgabe.
+
+      5. Spielende. Das Spiel kann jederzeit mit dem entsprechenden
+          Schalter beendet werden. Auf Niveau 7 endet es in jedem
+          Fall, mit einer kleinen Bildschirmschau.</source>
+        <extracomment>The documentation for teachers, laid out by hand: blanks indent, every line at most 69 characters long, words hyphenated at the line ends.</extracomment>
+        <translation>
+                            Документація до
+
+
+                               M o s a i k a
+                               ===========
+
+
+       Mosaika — це гра для знайомства з дробами.
+
+       Цей текст пояснює гру. Він поділений на такі розділи:
+
+       1. Назва
+       2. Підготовка
+       3. Будова
+       4. Рівні по черзі
+       5. Кінець гри
+
+
+      1. Назва:  Мозаїка — це картина з багатьох маленьких
+          кольорових камінців. Ігрове поле нагадує її: воно
+          складається з кольорових квадратів, і запитують, яку
+          частку всієї картини займає один колір. Звідси назва
+          гри.
+
+      2. Підготовка:  Гра призначена для дуже раннього етапу
+          вивчення дробів. Поняття «чисельник» і «знаменник» мають
+          бути вже відомі, так само як рівність дробу з його
+          скороченою і розширеною формами, найкраще після кількох
+          вправ на дошці. Це також запобігає непорозумінню, яке
+          трапляється на рівні 2: коли запитують про жовті
+          квадрати, деякі діти уявляють, що всі квадрати жовті й
+          частково закриті червоними або зеленими, і відповідають
+          загальною кількістю. Учитель має цьому запобігти.
+
+      3. Будова
+          Гра має шість рівнів складності. Перехід між ними
+          відбувається автоматично за рахунком; сьомий рівень
+          служить для виходу. Ігрове поле розташоване вгорі
+          ліворуч, спочатку у двох кольорах (до рівня 4 з 36
+          квадратів): жовтий і світло-червоний або жовтий і
+          світло-зелений. Запитують про частку світло-червоних або
+          світло-зелених квадратів; отже, їхня кількість — це
+          чисельник, а 36 — знаменник. На перших п’яти рівнях
+          скорочувати не обов’язково, але повне скорочення з
+          самого початку приносить більше балів. З рівня 5 не
+          повністю скорочений дріб приймається, але потрібне нове
+          введення, доки дріб не буде скорочено повністю.
+          Оцінювання: невдача коштує 20 % балів, успіх приносить
+          бали, що залежать від знаменника, найбільшого спільного
+          дільника («НСД») і рівня.
+
+      4. Рівні по черзі.
+         Рівень 1:  Рахують світло-червоні або світло-зелені
+             квадрати серед 36. Два кольори чергуються, щоб діти
+             не просто повторювали число, а щоразу дивилися
+             заново. Хто скорочує, отримує більше балів. Поле
+             результату завжди показує повністю скорочену форму.
+             Дітям, які ніколи не скорочують, учитель має показати
+             це поле і скоротити дріб разом з ними.
+         Рівень 2 :  Додається запитання про частку решти, жовтих
+             квадратів. Оскільки результат першого запитання
+             залишається видимим, швидші учні знаходять її як
+             різницю до 1. Потім показують суму обох дробів.
+         Рівень 3 :  Ігрове поле поділене на п’ять кольорів. Цей
+             етап трохи гальмує швидких учнів; у другій частині
+             знову показують суму.
+         Рівень 4 :  Від сталого формату 6*6 відмовляються. Це
+             відбувається так пізно, щоб діти спершу звикли до
+             знаменника 36 та його дільників.
+         Рівень 5 :  Потрібне повне скорочення. Не повністю
+             скорочений дріб залишається у полі введення, а під
+             ним вимагається нове введення.
+         Рівень 6 :  Додаються запитання про суму світло- і
+             темно-червоних або світло- і темно-зелених областей.
+             Вони підводять до зведення дробів до спільного
+             знаменника.
+         (Рівень 7:)  Після перевищення верхньої межі
+            встановлюється сьомий рівень. Якщо відповіді
+            залишаються правильними, гра закінчується після
+            поточного завдання.
+
+      5. Кінець гри.  Гру можна будь-коли завершити відповідною
+          кнопкою. На рівні 7 вона завершується в будь-якому разі
+          невеликим показом на екрані.</translation>
+    </message>
+</context>
+<context>
+    <name>NumberPad</name>
+    <message>
+        <source>Löschen</source>
+        <translation>Стерти</translation>
+    </message>
+    <message>
+        <source>Zähler
+↕
+Nenner</source>
+        <extracomment>The key that moves between the two entries: three short lines in a small key.</extracomment>
+        <translation>Чис.
+↕
+Знам.</translation>
+    </message>
+    <message>
+        <source>Zähler/Nenner</source>
+        <extracomment>The same key, as a screen reader names it.</extracomment>
+        <translation>Чисельник/знаменник</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Ziffernblock</source>
+        <translation>Цифрова клавіатура</translation>
+    </message>
+</context>
+<context>
+    <name>Penalty</name>
+    <message>
+        <source>Das ist leider falsch!  Bitte korrigiere deine Eingabe!  Gesucht ist der Anteil der %1en an allen farbigen Quadraten!</source>
+        <extracomment>The first wrong try. %1: the asked colour in capitals, as in the questions.</extracomment>
+        <translation>На жаль, це неправильно!  Виправ, будь ласка, свою відповідь!  Потрібна частка %1 квадратів серед усіх кольорових квадратів!</translation>
+    </message>
+    <message>
+        <source>Das ist leider zum %1. Mal falsch! Bitte korrigiere deine Eingabe!  Gesucht ist der Anteil der %2en an allen farbigen Quadraten!</source>
+        <extracomment>The second or third wrong try. %1: the number of the try (2 or 3), %2: the asked colour in capitals, as in the questions.</extracomment>
+        <translation>На жаль, це вже %1-й раз неправильно! Виправ, будь ласка, свою відповідь!  Потрібна частка %2 квадратів серед усіх кольорових квадратів!</translation>
+    </message>
+    <message>
+        <source>Das ist leider zum %1. Mal falsch! Ich zeige dir jetzt das richtige Ergebnis für den Anteil der %2en an allen farbigen Quadraten!</source>
+        <extracomment>The fourth wrong try: the solution is shown. %1: the number of the try (4), %2: the asked colour in capitals, as in the questions.</extracomment>
+        <translation>На жаль, це вже %1-й раз неправильно! Зараз я покажу тобі правильний результат для частки %2 квадратів серед усіх кольорових квадратів!</translation>
+    </message>
+    <message>
+        <source>Du hast den schlimmsten aller Fehler begangen: Die Eingabe von 0 als Nenner setzt deine Punkte auf 0 zurück! </source>
+        <translation>Це найгірша з усіх помилок: якщо ввести 0 як знаменник, твої бали знову стають 0! </translation>
+    </message>
+    <message>
+        <source>Fällt dir GAR NICHTS ein? -      Ich zeige dir jetzt das richtige Ergebnis für den Anteil der %1en an allen farbigen Quadraten!</source>
+        <extracomment>No answer for three minutes: the solution is shown. %1: the asked colour in capitals, as in the questions.</extracomment>
+        <translation>Тобі ЗОВСІМ НІЧОГО не спадає на думку? -      Зараз я покажу тобі правильний результат для частки %1 квадратів серед усіх кольорових квадратів!</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>Wie groß ist die SUMME der Anteile aller %1en an allen farbigen Quadraten?     Bitte gib die Anzahl der %2en Quadrate als Zähler und die Anzahl aller Quadrate als Nenner ein und vereinfache, wenn möglich!</source>
+        <extracomment>A sum question. %1: the colour in capitals (&quot;GRÜN&quot;), %2: the same colour in small letters (&quot;grün&quot;), both as the sentence needs them (see the context ColoursInSentences). The five blanks after the question mark are part of it.</extracomment>
+        <translation>Яка СУМА часток усіх %1 квадратів серед усіх кольорових квадратів?     Введи, будь ласка, кількість %2 квадратів як чисельник, а кількість усіх квадратів як знаменник і скороти, якщо можна!</translation>
+    </message>
+    <message>
+        <source>Wie groß ist der Anteil der %1en an allen farbigen Quadraten?     Bitte gib die Anzahl der %2en Quadrate als Zähler und die Anzahl aller Quadrate als Nenner ein und vereinfache, wenn möglich!</source>
+        <extracomment>The question about one colour from level 4 on, which asks for the reduced form. %1: the colour in capitals (&quot;GELB&quot;), %2: in small letters (&quot;gelb&quot;).</extracomment>
+        <translation>Яка частка %1 квадратів серед усіх кольорових квадратів?     Введи, будь ласка, кількість %2 квадратів як чисельник, а кількість усіх квадратів як знаменник і скороти, якщо можна!</translation>
+    </message>
+    <message>
+        <source>Wie groß ist der Anteil der %1en an allen farbigen Quadraten?     Bitte gib die Anzahl der %2en Quadrate als Zähler und die Anzahl aller Quadrate als Nenner ein!</source>
+        <extracomment>The question about one colour on levels 1 to 3. %1: the colour in capitals (&quot;HELLROT&quot;), %2: in small letters (&quot;hellrot&quot;).</extracomment>
+        <translation>Яка частка %1 квадратів серед усіх кольорових квадратів?     Введи, будь ласка, кількість %2 квадратів як чисельник, а кількість усіх квадратів як знаменник!</translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>Der Ordner „%1“ existiert nicht.</source>
+        <translation>Теки «%1» не існує.</translation>
+    </message>
+    <message>
+        <source>Die Seite „%1“ kann nicht geschrieben werden.</source>
+        <translation>Сторінку «%1» не вдається записати.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>тека</translation>
+    </message>
+    <message>
+        <source>Zeigt die Auswertung aller Aufzeichnungen im Ordner und seinen Unterordnern, je Kind, und endet.</source>
+        <translation>Показує підсумок усіх записів у теці та її підтеках для кожної дитини і завершує роботу.</translation>
+    </message>
+    <message>
+        <source>Schreibt die Auswertung zusätzlich als Seite für den Browser in die Datei (nur mit --auswertung).</source>
+        <translation>Додатково записує підсумок у файл як сторінку для браузера (лише з --auswertung).</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>Nach „--%1“ fehlt ein Name.</source>
+        <translation>Після «--%1» бракує назви.</translation>
+    </message>
+    <message>
+        <source>--html geht nur zusammen mit --auswertung.</source>
+        <translation>--html працює лише разом з --auswertung.</translation>
+    </message>
+    <message>
+        <source>Der Protokoll-Ordner „%1“ existiert nicht.</source>
+        <translation>Теки для записів «%1» не існує.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Ordner.</source>
+        <translation>«%1» — не тека.</translation>
+    </message>
+    <message>
+        <source>In den Protokoll-Ordner „%1“ darf nicht geschrieben werden.</source>
+        <translation>У теку для записів «%1» не можна писати.</translation>
+    </message>
+    <message>
+        <source>Der Protokoll-Ordner „%1“ ist voll.</source>
+        <translation>Тека для записів «%1» заповнена.</translation>
+    </message>
+    <message>
+        <source>Jedes Spiel wird in „%1“ aufgezeichnet.</source>
+        <translation>Кожна гра записується в «%1».</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht angelegt werden.</source>
+        <translation>Файл «%1» не вдається створити.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht weitergeschrieben werden; der Ordner ist voll oder nicht mehr erreichbar.</source>
+        <translation>Файл «%1» більше не вдається записувати; тека заповнена або більше не доступна.</translation>
+    </message>
+    <message>
+        <source> Das Spiel geht ohne Aufzeichnung weiter.</source>
+        <translation> Гра триває без запису.</translation>
+    </message>
+    <message>
+        <source>Die Auswertung steht als Seite in „%1“.</source>
+        <translation>Підсумок записано як сторінку в «%1».</translation>
+    </message>
+    <message>
+        <source>Es wird nichts aufgezeichnet.</source>
+        <translation>Нічого не записується.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>%1 (Summe)</source>
+        <extracomment>A sum colour in the report. %1: the colour, &quot;grün&quot;.</extracomment>
+        <translation>%1 (сума)</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 von %3)</source>
+        <translation>%1 % (%2 з %3)</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>немає</translation>
+    </message>
+    <message>
+        <source>Kinder: %1 · Spiele: %2 · Fragen: %3 · Aufzeichnungen: %4</source>
+        <translation>Дітей: %1 · Ігор: %2 · Запитань: %3 · Записів: %4</translation>
+    </message>
+    <message>
+        <source>Auswertung von „%1“</source>
+        <translation>Підсумок «%1»</translation>
+    </message>
+    <message>
+        <source>Nicht lesbare Zeilen (übersprungen): %1</source>
+        <translation>Нечитабельні рядки (пропущено): %1</translation>
+    </message>
+    <message>
+        <source>Dateien, die keine Aufzeichnung sind (übersprungen): %1</source>
+        <translation>Файли, що не є записами (пропущено): %1</translation>
+    </message>
+    <message>
+        <source>In diesem Ordner liegen keine Aufzeichnungen mit Fragen.</source>
+        <translation>У цій теці немає записів із запитаннями.</translation>
+    </message>
+    <message>
+        <source>%1 (Rechner: %2)</source>
+        <translation>%1 (комп’ютери: %2)</translation>
+    </message>
+    <message>
+        <source>  Spiele: %1</source>
+        <translation>  Ігор: %1</translation>
+    </message>
+    <message>
+        <source>  Fragen: %1</source>
+        <translation>  Запитань: %1</translation>
+    </message>
+    <message>
+        <source>  Beim ersten Versuch richtig: %1</source>
+        <translation>  Правильно з першої спроби: %1</translation>
+    </message>
+    <message>
+        <source>  Höchstes Niveau: %1</source>
+        <translation>  Найвищий рівень: %1</translation>
+    </message>
+    <message>
+        <source>  Höchste Punktzahl: %1</source>
+        <translation>  Найбільше балів: %1</translation>
+    </message>
+    <message>
+        <source>  Zeit für die Fragen: %1</source>
+        <translation>  Час на запитання: %1</translation>
+    </message>
+    <message>
+        <source>  Am häufigsten falsch: %1</source>
+        <translation>  Найчастіше неправильно: %1</translation>
+    </message>
+    <message>
+        <source>Die Klasse nach Farben, beim ersten Versuch richtig:</source>
+        <translation>Клас за кольорами, правильно з першої спроби:</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 nach jeder Frage</source>
+        <translation>Бали %1 після кожного запитання</translation>
+    </message>
+    <message>
+        <source>%1 ab %2</source>
+        <extracomment>Where a level begins in a child&apos;s chart. %1: the level&apos;s name, %2: its lowest score.</extracomment>
+        <translation>%1 від %2</translation>
+    </message>
+    <message>
+        <source>Die Klasse im Überblick</source>
+        <translation>Клас загалом</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Дитина</translation>
+    </message>
+    <message>
+        <source>Spiele</source>
+        <translation>Ігри</translation>
+    </message>
+    <message>
+        <source>Fragen</source>
+        <translation>Запитання</translation>
+    </message>
+    <message>
+        <source>Beim ersten Versuch richtig</source>
+        <translation>Правильно з першої спроби</translation>
+    </message>
+    <message>
+        <source>Höchstes Niveau</source>
+        <translation>Найвищий рівень</translation>
+    </message>
+    <message>
+        <source>Höchste Punktzahl</source>
+        <translation>Найбільше балів</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Am häufigsten falsch</source>
+        <translation>Найчастіше неправильно</translation>
+    </message>
+    <message>
+        <source>Beim ersten Versuch richtig, nach Kindern</source>
+        <translation>Правильно з першої спроби, за дітьми</translation>
+    </message>
+    <message>
+        <source>Beim ersten Versuch richtig, nach Farben</source>
+        <translation>Правильно з першої спроби, за кольорами</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Комп’ютери</translation>
+    </message>
+    <message>
+        <source>Zeit für die Fragen</source>
+        <translation>Час на запитання</translation>
+    </message>
+    <message>
+        <source>Punkte nach jeder Frage</source>
+        <translation>Бали після кожного запитання</translation>
+    </message>
+    <message>
+        <source>Gestrichelt: wo ein Niveau beginnt. Gepunktet senkrecht: ein neues Spiel.</source>
+        <translation>Штрихова лінія: де починається рівень. Вертикальна пунктирна: нова гра.</translation>
+    </message>
+    <message>
+        <source>Mosaika II – Auswertung</source>
+        <translation>Mosaika II – підсумок</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy &apos;um&apos; HH:mm</source>
+        <extracomment>When the report was made: a date format (Qt&apos;s QDateTime::toString).</extracomment>
+        <translation>dd.MM.yyyy &apos;о&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Ordner: %1</source>
+        <translation>Тека: %1</translation>
+    </message>
+    <message>
+        <source>Erstellt am %1</source>
+        <translation>Створено %1</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A time: %1 hours and %2 minutes.</extracomment>
+        <translation>%1 год %2 хв</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A time: %1 minutes and %2 seconds.</extracomment>
+        <translation>%1 хв %2 с</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Die Datei lässt sich nicht lesen; ihre Einstellungen gelten nicht.</source>
+        <translation>Файл не вдається прочитати; його налаштування не діють.</translation>
+    </message>
+    <message>
+        <source>Den Schlüssel „%1“ gibt es nicht; erlaubt sind %2.</source>
+        <translation>Ключа «%1» немає; дозволені ключі: %2.</translation>
+    </message>
+    <message>
+        <source>%1 gilt nur in der Datei des Systems, nicht hier.</source>
+        <translation>%1 діє лише в системному файлі, не тут.</translation>
+    </message>
+    <message>
+        <source>%1=%2 geht nicht, erlaubt ist %3; %4</source>
+        <translation>%1=%2 не підходить, дозволено: %3; %4</translation>
+    </message>
+    <message>
+        <source>es bleibt bei %1=%2.</source>
+        <translation>лишається %1=%2.</translation>
+    </message>
+    <message>
+        <source>es gilt die Vorgabe.</source>
+        <translation>діє типове значення.</translation>
+    </message>
+    <message>
+        <source>es gilt die Vorgabe %1=%2.</source>
+        <translation>діє типове значення %1=%2.</translation>
+    </message>
+    <message>
+        <source>%1 bleibt bei %1=%2, so wie %3 es festlegt.</source>
+        <translation>%1 лишається %1=%2, як визначає %3.</translation>
+    </message>
+    <message>
+        <source>%1 gilt nicht zusammen mit %2=%3, so wie %4 es festlegt.</source>
+        <translation>%1 не діє разом із %2=%3, як визначає %4.</translation>
+    </message>
+    <message>
+        <source>Zoom und Vollbild gehen nicht zusammen: Vollbild wählt den Faktor selbst, der Zoom gilt nicht.</source>
+        <translation>Zoom і Vollbild разом не працюють: Vollbild сам вибирає множник, тож Zoom не діє.</translation>
+    </message>
+    <message>
+        <source>Gesperrt nennt „%1“, einen Schlüssel, den es nicht gibt; erlaubt sind %2.</source>
+        <translation>Gesperrt називає «%1», а такого ключа немає; дозволені ключі: %2.</translation>
+    </message>
+    <message>
+        <source>%1: keine</source>
+        <extracomment>%1: which file, &quot;Datei des Systems&quot; or &quot;Eigene Datei&quot;.</extracomment>
+        <translation>%1: немає</translation>
+    </message>
+    <message>
+        <source>%1: %2 (nicht vorhanden)</source>
+        <extracomment>%1: which file, %2: where it would be.</extracomment>
+        <translation>%1: %2 (не існує)</translation>
+    </message>
+    <message>
+        <source>Datei des Systems</source>
+        <translation>Системний файл</translation>
+    </message>
+    <message>
+        <source>Eigene Datei</source>
+        <translation>Власний файл</translation>
+    </message>
+    <message>
+        <source>Vorgabe</source>
+        <translation>типове значення</translation>
+    </message>
+    <message>
+        <source>aus %1</source>
+        <translation>з %1</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>параметр %1</translation>
+    </message>
+    <message>
+        <source>, dort festgelegt</source>
+        <translation>, закріплено там</translation>
+    </message>
+    <message>
+        <source>, festgelegt in %1</source>
+        <translation>, закріплено в %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>One language in the list of languages. %1: its code, %2: its name in itself.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>„ja“ oder „nein“</source>
+        <translation>«ja» або «nein»</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl von 1 bis 6</source>
+        <translation>ціле число від 1 до 6</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <extracomment>The value of --zoom, as the help names it.</extracomment>
+        <translation>множник</translation>
+    </message>
+    <message>
+        <source>eine Zahl von %1 bis %2, zum Beispiel 2 oder 1,5</source>
+        <extracomment>%1 and %2: the smallest and the largest factor.</extracomment>
+        <translation>число від %1 до %2, наприклад 2 або 1,5</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <extracomment>The value of --ruhezeit, as the help names it.</extracomment>
+        <translation>секунди</translation>
+    </message>
+    <message>
+        <source>eine ganze Zahl von %1 bis %2 oder „aus“</source>
+        <extracomment>%1 and %2: the shortest and the longest time in seconds; „aus“ is written as it stands.</extracomment>
+        <translation>ціле число від %1 до %2 або «aus»</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <extracomment>The value of --sprache, as the help names it.</extracomment>
+        <translation>КОД</translation>
+    </message>
+    <message>
+        <source>einer der Codes %1</source>
+        <extracomment>%1: the languages, &quot;de (Deutsch), en (English), ...&quot;.</extracomment>
+        <translation>один із кодів %1</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <extracomment>The value of --protokoll, as the help names it.</extracomment>
+        <translation>тека</translation>
+    </message>
+    <message>
+        <source>der Name eines Ordners</source>
+        <translation>назва теки</translation>
+    </message>
+    <message>
+        <source>Namen von Schlüsseln, durch Kommas getrennt</source>
+        <translation>назви ключів через кому</translation>
+    </message>
+    <message>
+        <source>Beginnt auf Niveau N (1 bis 6), mit den Punkten, bei denen es beginnt. Ein Kind, das gestern Niveau 4 erreicht hat, fängt dort wieder an.</source>
+        <translation>Починає з рівня N (від 1 до 6) з тією кількістю балів, з якої цей рівень починається. Дитина, яка вчора дійшла до рівня 4, знову починає звідти.</translation>
+    </message>
+    <message>
+        <source>Muster auf den Farben, für farbenblinde Kinder. Die Taste %1 schaltet sie jederzeit ein und aus.</source>
+        <extracomment>%1: the key that switches the patterns, &quot;F9&quot;.</extracomment>
+        <translation>Візерунки на кольорах для дітей, які не розрізняють кольорів. Клавіша %1 будь-коли вмикає і вимикає їх.</translation>
+    </message>
+    <message>
+        <source>Vergrößert das ganze Fenster um den Faktor (%1 bis %2), zum Beispiel 2 oder 1,5 für den Beamer.</source>
+        <extracomment>%1 and %2: the smallest and the largest factor.</extracomment>
+        <translation>Збільшує все вікно в задану кількість разів (від %1 до %2), наприклад 2 або 1,5 для проєктора.</translation>
+    </message>
+    <message>
+        <source>Füllt den ganzen Bildschirm, so groß es in gleichen Verhältnissen geht.</source>
+        <translation>Заповнює весь екран, наскільки дозволяють незмінні пропорції.</translation>
+    </message>
+    <message>
+        <source>Das Spielfeld wird für Screenreader zu einer Tabelle, die man mit Tab erreicht und mit den Pfeiltasten Quadrat für Quadrat abgeht, auch wenn kein Screenreader erkannt wird.</source>
+        <translation>Ігрове поле стає для програм зчитування з екрана таблицею, до якої переходять клавішею Tab і яку обходять клавішами зі стрілками квадрат за квадратом, навіть якщо програму зчитування з екрана не виявлено.</translation>
+    </message>
+    <message>
+        <source>Zeigt neben dem Spiel einen Ziffernblock zum Tippen mit dem Finger, auch ohne Touchscreen. Mit Touchscreen erscheint er von selbst.</source>
+        <translation>Показує поруч із грою цифрову клавіатуру, щоб натискати пальцем, навіть без сенсорного екрана. Якщо сенсорний екран є, вона з’являється сама.</translation>
+    </message>
+    <message>
+        <source>Blendet den Mauszeiger über dem Fenster aus, etwa an der interaktiven Tafel.</source>
+        <translation>Ховає вказівник миші над вікном, наприклад біля інтерактивної дошки.</translation>
+    </message>
+    <message>
+        <source>So viele Sekunden ohne Prüfen (%1 bis %2), dann antwortet das Spiel selbst, zeigt die Lösung und setzt die Punkte auf 0, oder es startet selbst ein Spielfeld. „aus“: Das Spiel wartet, so lange es dauert.</source>
+        <extracomment>%1 and %2: the shortest and the longest time in seconds; „aus“ is written as it stands.</extracomment>
+        <translation>Через стільки секунд без перевірки (від %1 до %2) гра сама відповідає, показує правильну відповідь і скидає бали до 0 або сама починає ігрове поле. «aus»: гра чекає скільки завгодно.</translation>
+    </message>
+    <message>
+        <source>Tippen in Zähler oder Nenner zählt als Tätigkeit und beginnt die Ruhezeit von vorn; sonst zählt nur das Prüfen.</source>
+        <translation>Введення в чисельник чи знаменник вважається дією і знову запускає час очікування (Ruhezeit); інакше враховується лише перевірка.</translation>
+    </message>
+    <message>
+        <source>Sperre für den Unterricht: Das Fenster füllt den Bildschirm, „Programm-Ende“ fehlt, und es lässt sich nicht schließen. Nur die Lehrkraft beendet das Spiel mit %1.</source>
+        <extracomment>%1: the teacher&apos;s keys as a keyboard labels them.</extracomment>
+        <translation>Блокування для уроку: вікно заповнює екран, кнопки «Вихід» немає, і вікно не можна закрити. Лише вчитель може завершити гру комбінацією %1.</translation>
+    </message>
+    <message>
+        <source>Spricht die Sprache CODE (%1). Ohne diese Einstellung spricht das Spiel die Sprache des Systems, wenn es sie spricht, sonst Deutsch.</source>
+        <extracomment>%1: the codes to choose from, &quot;de, en, tr, uk&quot;.</extracomment>
+        <translation>Говорить мовою КОД (%1). Без цього налаштування гра говорить мовою системи, якщо знає її, а інакше — німецькою.</translation>
+    </message>
+    <message>
+        <source>Zeichnet jede beantwortete Frage in einer eigenen Datei dieses Spiels im Ordner auf (ohne diese Einstellung wird nichts gespeichert).</source>
+        <translation>Записує кожне запитання, на яке дано відповідь, у теку, в окремий файл для кожної гри (без цього налаштування нічого не зберігається).</translation>
+    </message>
+    <message>
+        <source>Nur in der Datei des Systems: Diese Schlüssel ändern weder die eigene Datei noch eine Option, zum Beispiel Gesperrt=Kiosk,Protokoll.</source>
+        <translation>Лише в системному файлі: ці ключі не можуть змінити ні власний файл, ні параметр, наприклад Gesperrt=Kiosk,Protokoll.</translation>
+    </message>
+    <message>
+        <source>Strg+Alt+Umschalt+E</source>
+        <extracomment>The teacher&apos;s keys as a keyboard in this language labels them.</extracomment>
+        <translation>Ctrl+Alt+Shift+E</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Freeware</source>
+        <translation>Безкоштовно</translation>
+    </message>
+    <message>
+        <source>No!</source>
+        <extracomment>The check field after a wrong try.</extracomment>
+        <translation>Ні!</translation>
+    </message>
+    <message>
+        <source>Doku-Text: Auf das Spielfeld (hier oben) klicken!</source>
+        <translation>Текст для вчителів: клацни на ігрове поле (угорі)!</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Ігрове поле</translation>
+    </message>
+    <message>
+        <source>Programm-Ende</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Weiter (gleiches Spielfeld)</source>
+        <translation>Далі (те саме поле)</translation>
+    </message>
+    <message>
+        <source>Starten (neues Spielfeld)</source>
+        <translation>Почати (нове поле)</translation>
+    </message>
+    <message>
+        <source>Zähler:</source>
+        <translation>Чис.:</translation>
+    </message>
+    <message>
+        <source>Nenner:</source>
+        <translation>Знам.:</translation>
+    </message>
+    <message>
+        <source>Start (neues Feld)</source>
+        <translation>Почати (нове поле)</translation>
+    </message>
+    <message>
+        <source>Weiter (gleiches Feld)</source>
+        <translation>Далі (те саме поле)</translation>
+    </message>
+    <message>
+        <source>Zähler</source>
+        <translation>Чис.</translation>
+    </message>
+    <message>
+        <source>Nenner</source>
+        <translation>Знам.</translation>
+    </message>
+    <message>
+        <source>Lösung</source>
+        <translation>Перевір</translation>
+    </message>
+    <message>
+        <source>prüfen</source>
+        <translation>відповідь</translation>
+    </message>
+    <message>
+        <source>Punkte:</source>
+        <translation>Бали:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Рівень:</translation>
+    </message>
+    <message>
+        <source>= 1 (Ganzes)</source>
+        <translation>= 1 (ціле)</translation>
+    </message>
+    <message>
+        <source>Niveau: %1</source>
+        <extracomment>The level under the score. %1: the level&apos;s name.</extracomment>
+        <translation>Рівень: %1</translation>
+    </message>
+    <message>
+        <source>Wow!!! Du hast das nächsthöhere Niveau erreicht!</source>
+        <translation>Ого!!! Тепер у тебе наступний рівень!</translation>
+    </message>
+    <message>
+        <source>Oh! Damit rutschst du leider im Niveau zurück...</source>
+        <translation>Ой! На жаль, тепер ти на рівень нижче...</translation>
+    </message>
+</context>
+<context>
+    <name>Zoom</name>
+    <message>
+        <source>Mit dem Zoom-Faktor %1 wäre das Fenster größer als der Bildschirm; es erscheint mit dem Faktor %2, dem größten, der passt.</source>
+        <extracomment>%1: the factor asked for, %2: the one used.</extracomment>
+        <translation>З множником масштабу %1 вікно було б більшим за екран; воно з’являється з множником %2, найбільшим, який вміщується.</translation>
+    </message>
+</context>
+</TS>
