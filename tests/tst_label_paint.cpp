@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a label repaints. Its text is laid out once and drawn from that layout: the pixels
 // must be those QPainter::drawText(rect, alignment, text) gives, for every label of the
-// window and for the texts, alignments and faces the game uses; its bevel must set the
+// window in every language and for the texts, alignments and faces the game uses; its bevel must set the
 // pixels one-pixel lines set. A blinking step repaints the glyphs alone and changes no
 // palette, a tick that changes nothing shown repaints nothing, and a board's start paints
 // each of its cells once.
@@ -9,6 +9,7 @@
 #include "flow/hints.h"
 #include "form_layout.h"
 #include "game_fixture.h"
+#include "language/language.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -122,8 +123,18 @@ class LabelPaintTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { language::use(QString::fromLatin1(language::Source)); }
+
+    void everyLabelOfTheWindowDrawsItsTextAsDrawTextDoes_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : language::available())
+            QTest::newRow(qPrintable(code)) << code;
+    }
     void everyLabelOfTheWindowDrawsItsTextAsDrawTextDoes()
     {
+        QFETCH(QString, code);
+        language::use(code);
         Game g;
         // The hint line with its longest texts, over two lines, in its italic face.
         for (const std::uint8_t type : {0, 2, 3}) {
