@@ -126,8 +126,9 @@ QRect Label::textRect() const
 }
 
 // Lays the text out as QPainter::drawText(rect, alignment, text) does for a text that is
-// neither wrapped nor given tabs or mnemonics, and keeps it: the lines at whole pixels one
-// below the other, the block placed by the vertical alignment, each line by the horizontal.
+// neither wrapped, underlined nor given tabs or mnemonics (the layout's texts never are), and
+// keeps it: the lines at whole pixels one below the other, the block placed by the vertical
+// alignment, each line by the horizontal.
 const Label::Layout &Label::laidOut(const QFont &font, const QRect &inner)
 {
     if (layoutCurrent() && layout_.font == font)
