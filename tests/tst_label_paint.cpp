@@ -10,6 +10,7 @@
 #include "form_layout.h"
 #include "game_fixture.h"
 #include "language/language.h"
+#include "language_rows.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -125,12 +126,7 @@ class LabelPaintTest : public QObject {
 private slots:
     void cleanup() { language::use(QString::fromLatin1(language::Source)); }
 
-    void everyLabelOfTheWindowDrawsItsTextAsDrawTextDoes_data()
-    {
-        QTest::addColumn<QString>("code");
-        for (const QString &code : language::available())
-            QTest::newRow(qPrintable(code)) << code;
-    }
+    void everyLabelOfTheWindowDrawsItsTextAsDrawTextDoes_data() { fixture::addLanguageRows(); }
     void everyLabelOfTheWindowDrawsItsTextAsDrawTextDoes()
     {
         QFETCH(QString, code);

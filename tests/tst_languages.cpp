@@ -9,6 +9,7 @@
 #include "game/judging.h"
 #include "game/penalty.h"
 #include "language/language.h"
+#include "language_rows.h"
 #include "number_pad.h"
 #include "player.h"
 #include "record/report.h"
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+using fixture::addLanguageRows;
 using fixture::Game;
 using fixture::Player;
 
@@ -104,13 +106,6 @@ bool fits(const ui::Label *label, const QString &text)
         return metrics.horizontalAdvance(line) > box.width();
     });
     return !wide && lines.size() <= std::max(1, box.height() / metrics.lineSpacing());
-}
-
-void addLanguageRows()
-{
-    QTest::addColumn<QString>("code");
-    for (const QString &code : language::available())
-        QTest::newRow(qPrintable(code)) << code;
 }
 
 } // namespace
