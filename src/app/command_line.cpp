@@ -45,14 +45,15 @@ QString said(const char *text)
 }
 
 // The language the command line asks for, read before any text is chosen; empty when it
-// asks for none.
+// asks for none or for one the game does not speak (the full reading says so).
 QString askedLanguage(const QStringList &arguments)
 {
+    const Key &key = *findKey(keys::Sprache);
     QCommandLineParser probe;
-    probe.addOption({keys::Sprache.toLower(), {}, QStringLiteral("CODE")});
+    probe.addOption({key.option, {}, QStringLiteral("CODE")});
     probe.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     probe.parse(arguments);
-    return probe.value(keys::Sprache.toLower()).trimmed().toLower();
+    return key.kind->read(probe.value(key.option)).value_or(QVariant()).toString();
 }
 
 // The language to speak: the one asked for on the command line, unless the system's file
@@ -62,7 +63,7 @@ QString chooseLanguage(const QStringList &arguments, const SettingsFiles &files)
     const Settings fromFiles = loadSettings(files, {});
     const Setting &inFiles = fromFiles.setting(keys::Sprache);
     const QString asked = askedLanguage(arguments);
-    if (language::isAvailable(asked) && !inFiles.fixed)
+    if (!asked.isEmpty() && !inFiles.fixed)
         return asked;
     return inFiles.value.isValid() ? inFiles.value.toString() : language::systemChoice();
 }

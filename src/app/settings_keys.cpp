@@ -62,9 +62,10 @@ std::optional<QVariant> readLevel(const QString &text)
     return QVariant(level);
 }
 
+// A number as the files write it, in every language: "1,5".
 QString writeNumber(const QVariant &value)
 {
-    return value.isValid() ? germanNumber(value.toDouble()) : QString();
+    return value.isValid() ? QLocale(QLocale::German).toString(value.toDouble()) : QString();
 }
 
 // A factor as a teacher writes it: "2", "1.5" or "1,5"; nothing written means no zoom.
@@ -349,11 +350,6 @@ const Key *findKey(const QString &name)
 QVariant defaultValue(const Key &key)
 {
     return key.kind->read(key.fallback).value_or(QVariant());
-}
-
-QString germanNumber(double number)
-{
-    return QLocale(QLocale::German).toString(number);
 }
 
 } // namespace app

@@ -69,7 +69,4 @@ const Key *findKey(const QString &name);
 // The key's default value.
 QVariant defaultValue(const Key &key);
 
-// A number as a German reads it: "1,5".
-QString germanNumber(double number);
-
 } // namespace app

@@ -120,14 +120,8 @@ std::vector<AccessibleText> makeTexts()
 
 const std::vector<AccessibleText> &accessibleTexts()
 {
-    // Made anew when the language changes.
-    static QString language;
-    static std::vector<AccessibleText> texts;
-    if (texts.empty() || language != language::current()) {
-        texts = makeTexts();
-        language = language::current();
-    }
-    return texts;
+    static language::InLanguage<std::vector<AccessibleText>> texts(makeTexts);
+    return texts.get();
 }
 
 const AccessibleText *accessibleText(const QString &component)

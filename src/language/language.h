@@ -39,4 +39,29 @@ QString current();
 // The locale of the language in use, for its upper-casing.
 QLocale locale();
 
+// A table of texts made in the language in use, and made anew, in the same place, when the
+// language has changed since: what it hands out stays valid.
+template <typename T>
+class InLanguage {
+public:
+    explicit InLanguage(T (*make)())
+        : make_(make)
+    {
+    }
+
+    const T &get()
+    {
+        if (code_.isEmpty() || code_ != current()) {
+            value_ = make_();
+            code_ = current();
+        }
+        return value_;
+    }
+
+private:
+    T (*make_)();
+    T value_{};
+    QString code_;
+};
+
 } // namespace language

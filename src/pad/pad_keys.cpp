@@ -50,14 +50,8 @@ std::array<Key, 13> makeKeys()
 
 const std::array<Key, 13> &table()
 {
-    // Made anew, in the same place, when the language changes.
-    static std::array<Key, 13> keys = makeKeys();
-    static QString language = language::current();
-    if (language != language::current()) {
-        keys = makeKeys();
-        language = language::current();
-    }
-    return keys;
+    static language::InLanguage<std::array<Key, 13>> keys(makeKeys);
+    return keys.get();
 }
 
 std::optional<std::size_t> find(Role role, int digitValue = -1)
