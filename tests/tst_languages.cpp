@@ -319,13 +319,13 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QStringList>("saying");
         QTest::newRow("de") << "de" << QStringList{"  Spiele: 1", "  Am häufigsten falsch: hellgrün (1)",
-                                                   "<html lang=\"de\">", "<th>Kind</th>"};
+                                                   "<html lang=\"de\">", "<th>Kind</th>", ">02.03.2026 08:15<"};
         QTest::newRow("en") << "en" << QStringList{"  Games: 1", "  Most often wrong: light green (1)",
-                                                   "<html lang=\"en\">", "<th>Child</th>"};
+                                                   "<html lang=\"en\">", "<th>Child</th>", ">02/03/2026 08:15<"};
         QTest::newRow("tr") << "tr" << QStringList{"  Oyunlar: 1", "  En sık yanlış: açık yeşil (1)",
-                                                   "<html lang=\"tr\">", "<th>Çocuk</th>"};
+                                                   "<html lang=\"tr\">", "<th>Çocuk</th>", ">02.03.2026 08:15<"};
         QTest::newRow("uk") << "uk" << QStringList{"  Ігор: 1", "  Найчастіше неправильно: світло-зелений (1)",
-                                                   "<html lang=\"uk\">", "<th>Дитина</th>"};
+                                                   "<html lang=\"uk\">", "<th>Дитина</th>", ">02.03.2026 08:15<"};
     }
     void theReportSpeaksTheLanguage()
     {
@@ -343,6 +343,9 @@ private slots:
         anna.highestPoints = 30;
         anna.seconds = 65;
         anna.colours = {lightGreen};
+        // The chart's first and last time, written as the language writes a date.
+        const QDateTime start(QDate(2026, 3, 2), QTime(8, 15));
+        anna.points = {{start, 0, true}, {start.addSecs(30), 3}, {start.addSecs(65), 30}};
         record::Report report;
         report.folder = QStringLiteral("/klasse");
         report.files = 1;

@@ -1011,6 +1011,11 @@ Nenner</source>
         <extracomment>A time: %1 minutes and %2 seconds.</extracomment>
         <translation>%1 хв %2 с</translation>
     </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <extracomment>The first and last question&apos;s time under a child&apos;s chart: a date format (Qt&apos;s QDateTime::toString).</extracomment>
+        <translation>dd.MM.yyyy HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -188,7 +188,8 @@ QString pointsChart(const Child &child)
                        .arg(num(xOf(i)), num(yOf(child.points[i].punkte)));
     }
     if (n > 0) {
-        const QString format = QStringLiteral("dd.MM.yyyy HH:mm");
+        //: The first and last question's time under a child's chart: a date format (Qt's QDateTime::toString).
+        const QString format = QCoreApplication::translate("Report", "dd.MM.yyyy HH:mm");
         svg += QStringLiteral(R"(<text x="%1" y="%2">%3</text>)")
                    .arg(num(Left), num(Height - 10), esc(child.points.front().time.toString(format)));
         svg += QStringLiteral(R"(<text x="%1" y="%2" text-anchor="end">%3</text>)")
