@@ -2,6 +2,7 @@
 #include "form_layout.h"
 
 #include "colours.h"
+#include "entry_style.h"
 #include "memo.h"
 #include "flow/memo_texts.h"
 
@@ -248,6 +249,17 @@ struct Builder {
     QWidget *window;
     Components &components;
     QHash<QString, QWidget *> byName;
+    EntryStyle *entryStyle_ = nullptr;
+
+    // One style for the window's entries, made with the first of them.
+    EntryStyle *entryStyle()
+    {
+        if (!entryStyle_) {
+            entryStyle_ = new EntryStyle;
+            entryStyle_->setParent(window);
+        }
+        return entryStyle_;
+    }
 
     QWidget *parentOf(const PartRow &row) const
     {
@@ -286,6 +298,7 @@ struct Builder {
     void operator()(const PartRow &row, QLineEdit *Components::*slot)
     {
         auto *edit = new QLineEdit(parentOf(row));
+        edit->setStyle(entryStyle());
         edit->setMaxLength(row.maxLength);
         edit->setReadOnly(row.readOnly);
         finish(edit, row, slot);
