@@ -285,6 +285,37 @@ private slots:
         QVERIFY(changed > 20);
     }
 
+    // A blinking step copies the glyphs' rectangle as first painted in that colour: the
+    // copy holds the very pixels the label paints in whole, step after step.
+    void aBlinkingStepCopiesThePixelsItWouldPaint_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        for (const QString &code : language::available()) {
+            for (const char *name : {"Check1L", "Check2L"})
+                QTest::addRow("%s, %s", qPrintable(code), name) << code << QString::fromLatin1(name);
+        }
+    }
+    void aBlinkingStepCopiesThePixelsItWouldPaint()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        language::use(code);
+        Game g;
+        auto *label = g.w.findChild<ui::Label *>(name);
+        QVERIFY(label->hasOwnTextColour());
+        for (const QColor &colour : {ui::White, ui::Blue, ui::White, ui::Blue}) {
+            ui::setFontColour(label, colour);
+            const QImage whole = painted(label);
+            const QRect glyphs = label->textRect();
+            QVERIFY(glyphs != label->rect());
+            QImage stepped(label->size(), QImage::Format_ARGB32_Premultiplied);
+            stepped.fill(Qt::magenta);
+            label->render(&stepped, glyphs.topLeft(), QRegion(glyphs), {});
+            QCOMPARE(stepped.copy(glyphs), whole.copy(glyphs));
+        }
+    }
+
     void aBlinkingStepRepaintsOnlyTheGlyphsAndChangesNoPalette()
     {
         const SteadyCaret caret;

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry_style.h"
 
+#include "copy_target.h"
+
 #include <QEvent>
 #include <QLineEdit>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
-#include <cmath>
 
 namespace ui {
 
@@ -17,26 +17,10 @@ namespace {
 
 // Two entries in a few states and colours each; older panels are dropped beyond this.
 constexpr std::size_t MaxPanels = 8;
-
-// The image the painter draws into, and where a widget's point lands in it, when the painter
-// merely moves by whole pixels (no zoom, no scaling, no rotation): only then does a copy land
-// on the pixels the drawing would have set.
-struct Target {
-    const QImage *image;
-    QPoint offset;
-};
-std::optional<Target> copyTarget(QPainter &painter)
-{
-    const QTransform t = painter.deviceTransform();
-    QPaintDevice *device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image || device->devicePixelRatio() != 1.0 ||
-        t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
-        return std::nullopt;
-    return Target{static_cast<const QImage *>(device), QPoint(int(t.dx()), int(t.dy()))};
-}
+constexpr std::size_t MaxBackdrops = 6;
 
 // The one opaque colour the target holds under every pixel given, if it holds one.
-std::optional<QRgb> oneColourUnder(const Target &target, const QRegion &pixels)
+std::optional<QRgb> oneColourUnder(const CopyTarget &target, const QRegion &pixels)
 {
     std::optional<QRgb> colour;
     for (const QRect &rect : pixels) {
@@ -66,13 +50,15 @@ QImage drawnOver(QRgb backdrop, QImage::Format format, QStyle *style, const QSty
     return image;
 }
 
-// The pixels in which two images differ.
+// The pixels in which two images of one size and format differ.
 QRegion differing(const QImage &a, const QImage &b)
 {
     QRegion region;
     for (int y = 0; y < a.height(); ++y) {
+        const auto *lineA = reinterpret_cast<const quint32 *>(a.constScanLine(y));
+        const auto *lineB = reinterpret_cast<const quint32 *>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y))
+            if (lineA[x] != lineB[x])
                 region += QRect(x, y, 1, 1);
         }
     }
@@ -107,50 +93,64 @@ bool EntryStyle::eventFilter(QObject *watched, QEvent *event)
     return QProxyStyle::eventFilter(watched, event);
 }
 
-const EntryStyle::Panel &EntryStyle::panel(const Look &look, QRgb backdrop, const QStyleOption &option,
-                                           const QWidget *widget) const
+EntryStyle::Panel &EntryStyle::panel(const Look &look, const QStyleOption &option, const QWidget *widget) const
 {
-    const auto same = [&](const Panel &p) { return p.look == look && p.backdrop == backdrop; };
-    if (const auto found = std::find_if(panels_.begin(), panels_.end(), same); found != panels_.end())
+    const auto found = std::find_if(panels_.begin(), panels_.end(), [&](const Panel &p) { return p.look == look; });
+    if (found != panels_.end())
         return *found;
     if (panels_.size() == MaxPanels)
         panels_.erase(panels_.begin());
     // Where the panel over black and over white differ, it blends with what lies under it.
-    const QImage overBlack = drawnOver(qRgb(0, 0, 0), look.format, baseStyle(), option, widget);
-    const QImage overWhite = drawnOver(qRgb(255, 255, 255), look.format, baseStyle(), option, widget);
-    QImage image = backdrop == qRgb(0, 0, 0) ? overBlack : drawnOver(backdrop, look.format, baseStyle(), option, widget);
-    panels_.push_back(Panel{look, backdrop, std::move(image), differing(overBlack, overWhite)});
+    QImage overBlack = drawnOver(qRgb(0, 0, 0), look.format, baseStyle(), option, widget);
+    QImage overWhite = drawnOver(qRgb(255, 255, 255), look.format, baseStyle(), option, widget);
+    Panel made{look, differing(overBlack, overWhite), {}};
+    made.overBackdrops.emplace_back(qRgb(0, 0, 0), std::move(overBlack));
+    made.overBackdrops.emplace_back(qRgb(255, 255, 255), std::move(overWhite));
+    panels_.push_back(std::move(made));
     return panels_.back();
 }
 
-// A panel whose copy sets the pixels the drawing would set in the region being repainted:
-// one whose blending pixels there lie over the colour it was drawn over.
-const EntryStyle::Panel *EntryStyle::copyFor(const QStyleOption &option, int lineWidth, QPainter &painter,
-                                             const QWidget *widget) const
+const QImage &EntryStyle::over(Panel &panel, QRgb backdrop, const QStyleOption &option, const QWidget *widget) const
 {
-    const std::optional<Target> target = copyTarget(painter);
+    auto &images = panel.overBackdrops;
+    const auto found = std::find_if(images.begin(), images.end(), [&](const auto &i) { return i.first == backdrop; });
+    if (found != images.end())
+        return found->second;
+    // Black and white, which found the blending pixels, stay; other backdrops come and go.
+    if (images.size() == MaxBackdrops)
+        images.erase(images.begin() + 2);
+    images.emplace_back(backdrop, drawnOver(backdrop, panel.look.format, baseStyle(), option, widget));
+    return images.back().second;
+}
+
+// The panel as copied over what lies under it in the region being repainted, when the copy
+// sets the pixels the drawing would: the panel's blending pixels there all lie over one
+// colour, the one it is copied as drawn over.
+const QImage *EntryStyle::copyFor(const QStyleOption &option, int lineWidth, QPainter &painter,
+                                  const QWidget *widget) const
+{
+    const std::optional<CopyTarget> target = copyTarget(painter);
     if (!target)
         return nullptr;
     const Look look{option.rect.size(), int(option.state), option.palette.cacheKey(), lineWidth,
                     option.direction, target->image->format()};
-    const auto sameLook = std::find_if(panels_.begin(), panels_.end(), [&](const Panel &p) { return p.look == look; });
-    const Panel &any = sameLook != panels_.end() ? *sameLook : panel(look, qRgb(0, 0, 0), option, widget);
-    const QRegion exposed = region_ & any.blending.translated(option.rect.topLeft());
+    Panel &made = panel(look, option, widget);
+    const QRegion exposed = region_ & made.blending.translated(option.rect.topLeft());
     if (exposed.isEmpty())
-        return &any;
+        return &made.overBackdrops.front().second;
     const std::optional<QRgb> under = oneColourUnder(*target, exposed);
-    return under ? &panel(look, *under, option, widget) : nullptr;
+    return under ? &over(made, *under, option, widget) : nullptr;
 }
 
 void EntryStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                const QWidget *widget) const
 {
     const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
-    const Panel *copy = element == PE_PanelLineEdit && frame && widget && widget == painting_
+    const QImage *copy = element == PE_PanelLineEdit && frame && widget && widget == painting_
                             ? copyFor(*option, frame->lineWidth, *painter, widget)
                             : nullptr;
     if (copy)
-        painter->drawImage(option->rect.topLeft(), copy->image);
+        painter->drawImage(option->rect.topLeft(), *copy);
     else
         QProxyStyle::drawPrimitive(element, option, painter, widget);
 }

@@ -42,14 +42,13 @@ private:
     };
     struct Panel {
         Look look;
-        QRgb backdrop;     // the colour the panel was drawn over
-        QImage image;      // the panel over its backdrop
-        QRegion blending;  // the panel's pixels that depend on what lies under them
+        QRegion blending; // the panel's pixels that depend on what lies under them
+        std::vector<std::pair<QRgb, QImage>> overBackdrops; // the panel over each colour
     };
-    const Panel *copyFor(const QStyleOption &option, int lineWidth, QPainter &painter,
-                         const QWidget *widget) const;
-    const Panel &panel(const Look &look, QRgb backdrop, const QStyleOption &option,
-                       const QWidget *widget) const;
+    const QImage *copyFor(const QStyleOption &option, int lineWidth, QPainter &painter,
+                          const QWidget *widget) const;
+    Panel &panel(const Look &look, const QStyleOption &option, const QWidget *widget) const;
+    const QImage &over(Panel &panel, QRgb backdrop, const QStyleOption &option, const QWidget *widget) const;
 
     mutable std::vector<Panel> panels_;
     // The entry being painted and the region its paint event repaints.

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "label.h"
 
+#include "copy_target.h"
+
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -133,6 +136,7 @@ const Label::Layout &Label::laidOut(const QFont &font, const QRect &inner)
 {
     if (layoutCurrent() && layout_.font == font)
         return layout_;
+    painted_.clear();
     layout_.text = text_;
     layout_.widgetFont = this->font();
     layout_.font = font;
@@ -193,10 +197,12 @@ void Label::paintEvent(QPaintEvent *event)
     // a label that blinks, repaints a few pixels, not the whole panel with its bevel.
     const QRect dirty = event->rect();
     QPainter painter(this);
-    const QPalette &pal = palette();
-    painter.fillRect(dirty, pal.color(QPalette::Active, QPalette::Window));
-
+    const QColor background = palette().color(QPalette::Active, QPalette::Window);
     const QRect inner = innerRect();
+    if (copyText(painter, dirty, background, inner))
+        return;
+    painter.fillRect(dirty, background);
+
     if (bevel_ == Bevel::Raised && !inner.contains(dirty))
         paintBevel(painter, rect(), 1, BevelLight, BevelShadow);
 
@@ -219,6 +225,44 @@ void Label::paintEvent(QPaintEvent *event)
                 text.layout->lineAt(i).draw(&painter, text.origins[std::size_t(i)]);
         }
     }
+}
+
+// A label that blinks repaints the rectangle of its glyphs, in one of two colours, twice a
+// second: the first paint in a colour is kept, pixel for pixel, and copied from then on.
+bool Label::copyText(QPainter &painter, const QRect &dirty, const QColor &background, const QRect &inner)
+{
+    if (!ownTextColour_ || backdrop_ || text_.isEmpty())
+        return false;
+    const std::optional<CopyTarget> target = copyTarget(painter);
+    if (!target)
+        return false;
+    painter.setFont(font());
+    const Layout &text = laidOut(painter.font(), inner);
+    if (!text.ink.contains(dirty))
+        return false;
+    const QColor colour = *ownTextColour_;
+    auto kept = std::find_if(painted_.begin(), painted_.end(), [&](const Painted &p) {
+        return p.text == colour && p.background == background && p.image.format() == target->image->format();
+    });
+    if (kept == painted_.end()) {
+        // Two colours blink; a third (the steady one, a palette changed) replaces the oldest.
+        if (painted_.size() == 3)
+            painted_.erase(painted_.begin());
+        QImage image(text.ink.size(), target->image->format());
+        QPainter onImage(&image);
+        onImage.translate(-text.ink.topLeft());
+        onImage.fillRect(text.ink, background);
+        onImage.setClipRect(inner);
+        onImage.setFont(painter.font());
+        onImage.setPen(colour);
+        for (int i = 0; i < text.layout->lineCount(); ++i)
+            text.layout->lineAt(i).draw(&onImage, text.origins[std::size_t(i)]);
+        onImage.end();
+        painted_.push_back(Painted{colour, background, std::move(image)});
+        kept = painted_.end() - 1;
+    }
+    painter.drawImage(text.ink.topLeft(), kept->image);
+    return true;
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

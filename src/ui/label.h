@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QTextLayout>
 #include <QWidget>
@@ -86,6 +87,7 @@ private:
         QRect ink;                    // every pixel the text may touch
     };
     const Layout &laidOut(const QFont &font, const QRect &inner);
+    bool copyText(QPainter &painter, const QRect &dirty, const QColor &background, const QRect &inner);
     QRect innerRect() const;
     bool layoutCurrent() const;
 
@@ -96,6 +98,14 @@ private:
     Backdrop backdrop_;
     std::optional<QColor> ownTextColour_;
     Layout layout_;
+    // The text's rectangle as painted in each colour it blinks in, for the layout as it
+    // stands: a blinking step copies it rather than blending every glyph anew.
+    struct Painted {
+        QColor text;
+        QColor background;
+        QImage image;
+    };
+    std::vector<Painted> painted_;
 };
 
 } // namespace ui
