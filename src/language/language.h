@@ -51,7 +51,7 @@ public:
 
     const T &get()
     {
-        if (code_.isEmpty() || code_ != current()) {
+        if (code_ != current()) {
             value_ = make_();
             code_ = current();
         }

@@ -10,7 +10,7 @@
 #include <QProxyStyle>
 #include <QRegion>
 
-#include <optional>
+#include <utility>
 #include <vector>
 
 namespace ui {

@@ -35,6 +35,9 @@ QString shownText(QString text)
     return text;
 }
 
+// The colours a blinking label keeps its glyphs in: the two it blinks in and the steady one.
+constexpr std::size_t KeptColours = 3;
+
 } // namespace
 
 Label::Label(QWidget *parent)
@@ -191,6 +194,14 @@ const Label::Layout &Label::laidOut(const QFont &font, const QRect &inner)
     return layout_;
 }
 
+void Label::drawLines(QPainter &painter, const Layout &text, const QRect &inner, const QColor &colour)
+{
+    painter.setClipRect(inner);
+    painter.setPen(colour);
+    for (int i = 0; i < text.layout->lineCount(); ++i)
+        text.layout->lineAt(i).draw(&painter, text.origins[std::size_t(i)]);
+}
+
 void Label::paintEvent(QPaintEvent *event)
 {
     // Only the part that changed is painted: a caret blinking in an entry over a panel, or
@@ -219,16 +230,14 @@ void Label::paintEvent(QPaintEvent *event)
         // Text that lies wholly outside what is repainted (under a child that covers it, or
         // beside a blinking glyph) changes no pixel.
         if (event->region().intersects(text.ink)) {
-            painter.setClipRect(inner);
-            painter.setPen(textColour.value_or(this->textColour()));
-            for (int i = 0; i < text.layout->lineCount(); ++i)
-                text.layout->lineAt(i).draw(&painter, text.origins[std::size_t(i)]);
+            drawLines(painter, text, inner, textColour.value_or(this->textColour()));
         }
     }
 }
 
 // A label that blinks repaints the rectangle of its glyphs, in one of two colours, twice a
-// second: the first paint in a colour is kept, pixel for pixel, and copied from then on.
+// second: that rectangle is painted once per colour into an image of the target's format,
+// with the same ops at a whole-pixel offset, and copied from then on.
 bool Label::copyText(QPainter &painter, const QRect &dirty, const QColor &background, const QRect &inner)
 {
     if (!ownTextColour_ || backdrop_ || text_.isEmpty())
@@ -246,17 +255,14 @@ bool Label::copyText(QPainter &painter, const QRect &dirty, const QColor &backgr
     });
     if (kept == painted_.end()) {
         // Two colours blink; a third (the steady one, a palette changed) replaces the oldest.
-        if (painted_.size() == 3)
+        if (painted_.size() == KeptColours)
             painted_.erase(painted_.begin());
         QImage image(text.ink.size(), target->image->format());
         QPainter onImage(&image);
         onImage.translate(-text.ink.topLeft());
         onImage.fillRect(text.ink, background);
-        onImage.setClipRect(inner);
         onImage.setFont(painter.font());
-        onImage.setPen(colour);
-        for (int i = 0; i < text.layout->lineCount(); ++i)
-            text.layout->lineAt(i).draw(&onImage, text.origins[std::size_t(i)]);
+        drawLines(onImage, text, inner, colour);
         onImage.end();
         painted_.push_back(Painted{colour, background, std::move(image)});
         kept = painted_.end() - 1;

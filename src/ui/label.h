@@ -87,6 +87,7 @@ private:
         QRect ink;                    // every pixel the text may touch
     };
     const Layout &laidOut(const QFont &font, const QRect &inner);
+    static void drawLines(QPainter &painter, const Layout &text, const QRect &inner, const QColor &colour);
     bool copyText(QPainter &painter, const QRect &dirty, const QColor &background, const QRect &inner);
     QRect innerRect() const;
     bool layoutCurrent() const;
