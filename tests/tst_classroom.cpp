@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(w.PunkteL->text(), QString::number(start));
         // Level 1 looks exactly as it always did.
         QCOMPARE(w.MeldungL->text(), level == 1 ? QStringLiteral("Level:")
-                                                : QStringLiteral("Niveau: ") + game::Niveauname(std::uint8_t(level)));
+                                                : QStringLiteral("Niveau: ") + QString::fromStdString(game::Niveauname(std::uint8_t(level))));
 
         // The first board is the level's, and the first right answer earns the level's points.
         // The board runs nested inside its start: what happens inside is seen from the ticks.

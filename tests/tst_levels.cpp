@@ -34,7 +34,7 @@ private slots:
         QFETCH(int, niveau);
         QFETCH(QString, name);
         QCOMPARE(int(game::NiveauFuer(static_cast<std::uint16_t>(punkte))), niveau);
-        QCOMPARE(game::Niveauname(static_cast<std::uint8_t>(niveau)), name);
+        QCOMPARE(QString::fromStdString(game::Niveauname(static_cast<std::uint8_t>(niveau))), name);
     }
 
     void eachLevelBeginsAtTheLowestScoreThatBelongsToIt()
@@ -75,8 +75,8 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, lower);
         QFETCH(QString, upper);
-        QCOMPARE(game::Farbname(static_cast<std::uint8_t>(index)), lower);
-        QCOMPARE(game::FarbnameGross(static_cast<std::uint8_t>(index)), upper);
+        QCOMPARE(QString::fromStdString(game::Farbname(static_cast<std::uint8_t>(index))), lower);
+        QCOMPARE(QString::fromStdString(game::FarbnameGross(static_cast<std::uint8_t>(index))), upper);
     }
 };
 
