@@ -10,6 +10,7 @@
 #include "memo.h"
 #include "window_view.h"
 #include "window/controller.h"
+#include "window/layout.h"
 #include "window/view.h"
 
 #include <QHash>
@@ -32,7 +33,7 @@ class TMosaikaF : public QWidget, public ui::Components {
 public:
     static constexpr int CellCount = 144;
     static constexpr int TickMs = 100;
-    static constexpr QSize OuterSize{922, 719};
+    static constexpr QSize OuterSize{window::OuterWidth, window::OuterHeight};
     // The outer size with or without the number pad, which widens the window by its column.
     static QSize outerSizeFor(bool numberPad);
     QSize outerSize() const { return outerSizeFor(numberPad != nullptr); }

@@ -124,7 +124,7 @@ void Controller::judgeAnswer()
 
 void Controller::FehlerMelden(std::uint8_t code)
 {
-    view_.setColour("CheckP", colours::Red);
+    view_.setColour("CheckP", Red);
     //: The check field after a wrong try.
     view_.setText("CheckP", text::translate("Window", "No!"));
     const std::uint8_t k = stand.gefragterIndex();

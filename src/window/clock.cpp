@@ -38,8 +38,8 @@ void Controller::Timer1Timer()
     stand.Takt = true;
     if (view_.shown("HintP")) {
         if (stand.Ruhezeit <= SteadyTicks) {
-            view_.setFontColour("Check1L", colours::Blue);
-            view_.setFontColour("Check2L", colours::Blue);
+            view_.setFontColour("Check1L", Blue);
+            view_.setFontColour("Check2L", Blue);
         } else if (stand.Ruhezeit % BlinkTicks == 0) {
             Blinken("Check1L");
             Blinken("Check2L");
@@ -81,7 +81,7 @@ void Controller::typed()
 
 void Controller::Blinken(std::string_view label)
 {
-    view_.setFontColour(label, view_.fontColour(label) == colours::Blue ? colours::White : colours::Blue);
+    view_.setFontColour(label, view_.fontColour(label) == Blue ? White : Blue);
 }
 
 void Controller::Warte(std::uint8_t n)

@@ -60,7 +60,7 @@ void Controller::click(std::string_view part)
 
 void Controller::setPanelActive(std::string_view panel, bool active)
 {
-    view_.setFontColour(panel, active ? colours::Black : colours::Gray);
+    view_.setFontColour(panel, active ? Black : Gray);
     view_.setBold(panel, active);
 }
 
@@ -127,7 +127,7 @@ void Controller::Hinweis(std::uint8_t type)
 
 void Controller::ZaehlerEChange()
 {
-    view_.setColour("CheckP", colours::Purple);
+    view_.setColour("CheckP", Purple);
     view_.setText("CheckP", "?");
     view_.setDefault("CheckB", true);
     view_.setEnabled("CheckP", true);

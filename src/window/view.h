@@ -7,6 +7,7 @@
 
 #include "flow/finished_question.h"
 #include "game/rect.h"
+#include "layout.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +16,7 @@
 namespace window {
 
 // A colour as 0xRRGGBB.
-using Rgb = std::uint32_t;
+using Rgb = Colour;
 
 class View {
 public:
