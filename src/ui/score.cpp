@@ -58,11 +58,11 @@ void TMosaikaF::PunkteZaehlen()
     stand.AnzeigePunkte = stand.Punkte;
 }
 
-// A game started above level 1 shows its points and its level at once, without a count.
+// A game that starts with points shows them and their level at once, without a count.
 void TMosaikaF::startScore()
 {
-    stand.Niveau = classroom_.startniveau;
-    stand.Punkte = stand.AnzeigePunkte = game::Niveaubeginn(stand.Niveau);
+    stand.Punkte = stand.AnzeigePunkte = classroom_.startpunkte;
+    stand.Niveau = game::NiveauFuer(stand.Punkte);
     if (stand.Punkte > 0) {
         PunkteL->setText(QString::number(stand.Punkte));
         MeldungL->setText(levelLine(stand.Niveau));
