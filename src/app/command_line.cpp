@@ -276,6 +276,7 @@ CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &f
     if (!readSettingOptions(parser, values, error))
         return refuse(error);
     CommandLine line{.settings = loadSettings(files, values), .sprache = sprache};
+    line.warnings = line.settings.warnings;
     line.record = readReportOptions(parser);
     if (!line.record.error.isEmpty())
         return refuse(line.record.error);
@@ -290,10 +291,10 @@ CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &f
     const bool fortsetzen = line.settings.value(keys::Fortsetzen).toBool() && !line.record.protokoll.isEmpty();
     if (fortsetzen)
         line.fortsetzung = lastScore(line.record.protokoll, record::thisPlayer().login);
-    if (!parser.isSet(showSettings)) {
-        line.warnings = line.settings.warnings;
+    if (!parser.isSet(showSettings))
         return line;
-    }
+    // The printout lists the warnings itself.
+    line.warnings.clear();
     line.exitCode = 0;
     QStringList parts = {describeSettings(line.settings), record::recordStatus(line.record.protokoll)};
     if (fortsetzen)
