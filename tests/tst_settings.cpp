@@ -254,6 +254,7 @@ private slots:
         QTest::newRow("a comment after a tab") << "Ruhezeit=aus\t# nie\n" << "Ruhezeit" << "aus";
         QTest::newRow("comment lines of both kinds")
             << "; Kommentar\n# Kommentar = auch\n   # eingerückt\nMuster=ja\n" << "Muster" << "ja";
+        QTest::newRow("a comment in place of a value") << "Zoom= # keiner\n" << "Zoom" << "";
         QTest::newRow("a key in small letters") << "startniveau=3\n" << "Startniveau" << "3";
         QTest::newRow("a key in capitals") << "KIOSK = JA\n" << "Kiosk" << "ja";
         QTest::newRow("a sign in a folder's name") << "Protokoll=/srv/klasse#5\n" << "Protokoll" << "/srv/klasse#5";

@@ -22,6 +22,7 @@ QString withoutComment(QStringView value)
     return value.trimmed().toString();
 }
 
+// The value as written after "=": "Kiosk= # Sperre" holds none.
 QString valueOf(QStringView written)
 {
     const QStringView value = written.trimmed();
@@ -30,7 +31,7 @@ QString valueOf(QStringView written)
         if (end > 0 && withoutComment(value.sliced(end + 1)).isEmpty())
             return value.sliced(1, end - 1).toString();
     }
-    return withoutComment(value);
+    return withoutComment(written);
 }
 
 } // namespace
