@@ -252,8 +252,9 @@ private slots:
         const Run run = runProgram(arguments, environment);
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.startsWith(saying), qPrintable(run.out));
-        QVERIFY2(run.err.contains(warning), qPrintable(run.err));
-        QCOMPARE(run.err.isEmpty(), warning.isEmpty());
+        // What does not work as set is listed after the settings, not on standard error too.
+        QVERIFY2(run.out.contains(warning), qPrintable(run.out));
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
     }
 
     // Sentences with a colour, a try's number or a sum row in them, as each language words

@@ -8,8 +8,8 @@
 namespace window {
 
 struct Classroom {
-    // The level the first board is played at, with the points at which it begins.
-    std::uint8_t startniveau = 1;
+    // The points the game starts with; the first board is played at their level.
+    std::uint16_t startpunkte = 0;
     // Ticks without a check before the clock acts for the child; none: it never does.
     std::optional<std::uint16_t> idleTicks = 1800;
     // Typing into an entry starts the idle count afresh.

@@ -60,11 +60,11 @@ void Controller::PunkteZaehlen()
     stand.AnzeigePunkte = stand.Punkte;
 }
 
-// A game started above level 1 shows its points and its level at once, without a count.
+// A game that starts with points shows them and their level at once, without a count.
 void Controller::startScore()
 {
-    stand.Niveau = classroom.startniveau;
-    stand.Punkte = stand.AnzeigePunkte = game::Niveaubeginn(stand.Niveau);
+    stand.Punkte = stand.AnzeigePunkte = classroom.startpunkte;
+    stand.Niveau = game::NiveauFuer(stand.Punkte);
     if (stand.Punkte > 0) {
         view_.setText("PunkteL", text::number(stand.Punkte));
         view_.setText("MeldungL", levelLine(stand.Niveau));
