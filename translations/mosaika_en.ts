@@ -1258,6 +1258,19 @@ Den.</translation>
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <source>Das Spiel ist beendet. Du kannst dieses Fenster jetzt schließen.</source>
+        <extracomment>The page&apos;s notice after &quot;Programm-Ende&quot; in the browser, where a tab cannot close itself.</extracomment>
+        <translation>The game is over. You can close this window now.</translation>
+    </message>
+    <message>
+        <source>Neues Spiel</source>
+        <extracomment>The button on the browser page&apos;s notice that starts the game afresh.</extracomment>
+        <translation>New game</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Freeware</source>

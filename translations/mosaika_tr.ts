@@ -1253,6 +1253,19 @@ Payda</translation>
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <source>Das Spiel ist beendet. Du kannst dieses Fenster jetzt schließen.</source>
+        <extracomment>The page&apos;s notice after &quot;Programm-Ende&quot; in the browser, where a tab cannot close itself.</extracomment>
+        <translation>Oyun bitti. Bu pencereyi şimdi kapatabilirsin.</translation>
+    </message>
+    <message>
+        <source>Neues Spiel</source>
+        <extracomment>The button on the browser page&apos;s notice that starts the game afresh.</extracomment>
+        <translation>Yeni oyun</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Freeware</source>

@@ -1256,6 +1256,19 @@ Nenner</source>
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <source>Das Spiel ist beendet. Du kannst dieses Fenster jetzt schließen.</source>
+        <extracomment>The page&apos;s notice after &quot;Programm-Ende&quot; in the browser, where a tab cannot close itself.</extracomment>
+        <translation>Гру завершено. Тепер можна закрити це вікно.</translation>
+    </message>
+    <message>
+        <source>Neues Spiel</source>
+        <extracomment>The button on the browser page&apos;s notice that starts the game afresh.</extracomment>
+        <translation>Нова гра</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Freeware</source>

@@ -65,8 +65,10 @@ const char *substituteFor(const char *face)
 
 std::string font(const window::Font &f)
 {
+    // "Arial Black" is a face of its own whose regular style is already heavy.
+    const int weight = std::string_view(f.face) == "Arial Black" ? 900 : f.bold ? 700 : 400;
     return '{' + field("face", quoted(substituteFor(f.face))) + ',' + number("px", f.px) + ','
-        + number("colour", f.colour) + ',' + flag("bold", f.bold) + ',' + flag("italic", f.italic) + '}';
+        + number("colour", f.colour) + ',' + number("weight", weight) + ',' + flag("italic", f.italic) + '}';
 }
 
 const char *kindName(window::Kind kind)

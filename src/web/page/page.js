@@ -55,7 +55,7 @@ const MosaikaPage = (() => {
   function applyFont(el, font) {
     el.style.fontFamily = `"${font.face}", sans-serif`;
     el.style.fontSize = font.px + "px";
-    el.style.fontWeight = font.bold ? "bold" : "normal";
+    el.style.fontWeight = String(font.weight);
     el.style.fontStyle = font.italic ? "italic" : "normal";
     el.style.color = css(font.colour);
     el.fontColour = font.colour;
