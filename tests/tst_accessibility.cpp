@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(alert->text(QAccessible::Name), heard.last());
         for (const flow::AccessibleText &row : flow::accessibleTexts()) {
             if (auto *widget = w.findChild<QWidget *>(QLatin1String(row.component)))
-                QCOMPARE(widget->accessibleDescription(), row.description);
+                QCOMPARE(widget->accessibleDescription(), QString::fromStdString(row.description));
         }
     }
 

@@ -309,8 +309,8 @@ private slots:
         language::use(code);
         QCOMPARE(QString::fromStdString(flow::AufgabeText(game::LightGreen, 2)), question);
         QCOMPARE(QString::fromStdString(game::Fehlerfolge(2, 2, game::Green).Meldung), wrongAgain);
-        QCOMPARE(flow::Zellname(game::LightGreen, 2, 3), cell);
-        QCOMPARE(flow::Summenname({{game::Yellow, "1", "3"}, {game::LightGreen, "2", "3"}}, true), sum);
+        QCOMPARE(QString::fromStdString(flow::Zellname(game::LightGreen, 2, 3)), cell);
+        QCOMPARE(QString::fromStdString(flow::Summenname({{game::Yellow, "1", "3"}, {game::LightGreen, "2", "3"}}, true)), sum);
     }
 
     // The teacher's report speaks the language too; the records' colours stay German in the

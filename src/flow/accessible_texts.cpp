@@ -2,10 +2,8 @@
 #include "accessible_texts.h"
 
 #include "game/tables.h"
-#include "language/language.h"
-
-#include <QCoreApplication>
-#include <QStringList>
+#include "text/noop.h"
+#include "text/text.h"
 
 namespace flow {
 
@@ -13,14 +11,32 @@ namespace {
 
 using K = AccessibleKind;
 
-QString said(const char *text)
+std::string said(const char *text)
 {
-    return QCoreApplication::translate("AccessibleTexts", text);
+    return text::translate("AccessibleTexts", text);
+}
+
+// Blanks at both ends dropped, and every run of white space inside as one blank.
+std::string simplified(std::string_view text)
+{
+    std::string out;
+    bool blank = false;
+    for (const char c : text) {
+        if (c == ' ' || (c >= '\t' && c <= '\r')) {
+            blank = !out.empty();
+            continue;
+        }
+        if (blank)
+            out += ' ';
+        blank = false;
+        out += c;
+    }
+    return out;
 }
 
 std::vector<AccessibleText> makeTexts()
 {
-    const QString bar = said(QT_TRANSLATE_NOOP("AccessibleTexts", "Bruchstrich"));
+    const std::string bar = said(QT_TRANSLATE_NOOP("AccessibleTexts", "Bruchstrich"));
     return {
         // The board.
         {"SpielfeldP", {}, {}, K::Unpresented}, // the board's frame
@@ -90,7 +106,7 @@ std::vector<AccessibleText> makeTexts()
         {"SummenP", said(QT_TRANSLATE_NOOP("AccessibleTexts", "Summe")),
          said(QT_TRANSLATE_NOOP("AccessibleTexts",
                                 "Die Anteile, die du auf diesem Spielfeld schon gefunden hast.")), K::Group},
-        {"TitelP", QStringLiteral("Mosaika"), said(QT_TRANSLATE_NOOP("AccessibleTexts",
+        {"TitelP", "Mosaika", said(QT_TRANSLATE_NOOP("AccessibleTexts",
                                                                      "Ein Klick zeigt die Widmung.")),
          K::Button},
         {"TitelL", {}, {}, K::Unpresented}, // the title's lettering
@@ -120,75 +136,81 @@ std::vector<AccessibleText> makeTexts()
 
 const std::vector<AccessibleText> &accessibleTexts()
 {
-    static language::InLanguage<std::vector<AccessibleText>> texts(makeTexts);
-    return texts.get();
+    // Made anew, in the same place, when the language has changed: what it hands out stays
+    // valid.
+    static std::vector<AccessibleText> texts;
+    static std::string madeIn;
+    if (texts.empty() || madeIn != text::language()) {
+        texts = makeTexts();
+        madeIn = text::language();
+    }
+    return texts;
 }
 
-const AccessibleText *accessibleText(const QString &component)
+const AccessibleText *accessibleText(std::string_view component)
 {
     for (const AccessibleText &row : accessibleTexts()) {
-        if (component == QLatin1String(row.component))
+        if (component == row.component)
             return &row;
     }
     return nullptr;
 }
 
-QString accessibleName(const AccessibleText *row, const QString &shown)
+std::string accessibleName(const AccessibleText *row, std::string_view shown)
 {
-    const QString text = shown.simplified();
+    const std::string text = simplified(shown);
     if (!row)
         return text;
-    if (!row->withText || text.isEmpty())
+    if (!row->withText || text.empty())
         return row->name;
-    return row->name.isEmpty() ? text : row->name + QStringLiteral(": ") + text;
+    return row->name.empty() ? text : row->name + ": " + text;
 }
 
-QString Zellname(std::optional<std::uint8_t> colour, int row, int column)
+std::string Zellname(std::optional<std::uint8_t> colour, int row, int column)
 {
     if (!colour)
         //: A board cell without a colour: its row and column, counted from 1.
-        return QCoreApplication::translate("AccessibleTexts", "Zeile %1, Spalte %2")
-            .arg(row)
-            .arg(column);
+        return text::format(text::translate("AccessibleTexts", "Zeile %1, Spalte %2"),
+                            {text::number(row), text::number(column)});
     //: A board cell: %1 its colour, %2 its row, %3 its column, counted from 1.
-    return QCoreApplication::translate("AccessibleTexts", "%1, Zeile %2, Spalte %3")
-        .arg(QString::fromStdString(game::Farbname(*colour)))
-        .arg(row)
-        .arg(column);
+    return text::format(text::translate("AccessibleTexts", "%1, Zeile %2, Spalte %3"),
+                        {game::Farbname(*colour), text::number(row), text::number(column)});
 }
 
-QString Zeilenname(int row)
+std::string Zeilenname(int row)
 {
-    return QCoreApplication::translate("AccessibleTexts", "Zeile %1").arg(row);
+    return text::format(text::translate("AccessibleTexts", "Zeile %1"), {text::number(row)});
 }
 
-QString Spaltenname(int column)
+std::string Spaltenname(int column)
 {
-    return QCoreApplication::translate("AccessibleTexts", "Spalte %1").arg(column);
+    return text::format(text::translate("AccessibleTexts", "Spalte %1"), {text::number(column)});
 }
 
-QString SpielfeldTasten()
+std::string SpielfeldTasten()
 {
-    return QCoreApplication::translate("AccessibleTexts",
+    return text::translate("AccessibleTexts",
                                        "Die farbigen Quadrate in Zeilen und Spalten. Die Pfeiltasten gehen von "
                                        "Quadrat zu Quadrat, Pos1 und Ende an den Anfang und das Ende der "
                                        "Zeile, Bild auf und Bild ab nach oben und unten in der Spalte, Strg+Pos1 "
                                        "und Strg+Ende zum ersten und letzten Quadrat.");
 }
 
-QString Summenname(const std::vector<SumTerm> &terms, bool whole)
+std::string Summenname(const std::vector<SumTerm> &terms, bool whole)
 {
-    QStringList parts;
-    for (const SumTerm &term : terms)
+    std::string sum;
+    for (const SumTerm &term : terms) {
+        if (!sum.empty())
+            sum += " + ";
         //: One fraction of the sum row: %1 its colour, %2 over %3 the fraction.
-        parts << QCoreApplication::translate("AccessibleTexts", "%1 %2/%3")
-                     .arg(QString::fromStdString(game::Farbname(term.colour)), term.zaehler, term.nenner);
-    const QString sum = parts.join(QStringLiteral(" + "));
+        sum += text::format(text::translate("AccessibleTexts", "%1 %2/%3"),
+                            {game::Farbname(term.colour), term.zaehler, term.nenner});
+    }
     if (whole)
         //: The sum row read out when it adds up to one whole. %1: "gelb 1/3 + hellgrün 2/3".
-        return QCoreApplication::translate("AccessibleTexts", "Summe: %1 = 1 (Ganzes)").arg(sum);
+        return text::format(text::translate("AccessibleTexts", "Summe: %1 = 1 (Ganzes)"), {sum});
     //: The sum row read out. %1: "gelb 1/3 + hellgrün 2/3".
-    return QCoreApplication::translate("AccessibleTexts", "Summe: %1").arg(sum);
+    return text::format(text::translate("AccessibleTexts", "Summe: %1"), {sum});
 }
 
 } // namespace flow

@@ -36,7 +36,7 @@ QAccessible::Role BoardAccessible::role() const
 QString BoardAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Description && reader())
-        return flow::SpielfeldTasten();
+        return QString::fromStdString(flow::SpielfeldTasten());
     return LabelAccessible::text(t);
 }
 
@@ -94,12 +94,12 @@ QList<QAccessibleInterface *> BoardAccessible::selectedCells() const
 
 QString BoardAccessible::columnDescription(int column) const
 {
-    return flow::Spaltenname(column + 1);
+    return QString::fromStdString(flow::Spaltenname(column + 1));
 }
 
 QString BoardAccessible::rowDescription(int row) const
 {
-    return flow::Zeilenname(row + 1);
+    return QString::fromStdString(flow::Zeilenname(row + 1));
 }
 
 int BoardAccessible::columnCount() const

@@ -25,7 +25,7 @@ QAccessible::Role roleOf(const Label *label)
 {
     if (isCell(label))
         return QAccessible::StaticText;
-    const flow::AccessibleText *row = flow::accessibleText(label->objectName());
+    const flow::AccessibleText *row = flow::accessibleText(label->objectName().toStdString());
     switch (row ? row->kind : flow::AccessibleKind::Text) {
     case flow::AccessibleKind::Button:
         return QAccessible::Button;
@@ -44,8 +44,8 @@ QAccessible::Role roleOf(const Label *label)
 QString cellName(const Label *cell)
 {
     const int pitch = cell->width() + 1;
-    return flow::Zellname(paletteIndex(colour(cell)), (cell->y() - 1) / pitch + 1,
-                    (cell->x() - 1) / pitch + 1);
+    return QString::fromStdString(flow::Zellname(paletteIndex(colour(cell)), (cell->y() - 1) / pitch + 1,
+                                               (cell->x() - 1) / pitch + 1));
 }
 
 QString sumRowName(const Label *row)
@@ -56,10 +56,10 @@ QString sumRowName(const Label *row)
         const auto *zaehler = row->findChild<Label *>(QLatin1String(summand->zaehler));
         const auto *nenner = row->findChild<Label *>(QLatin1String(summand->nenner));
         if (!zaehler->isHidden())
-            terms.push_back({index, zaehler->text(), nenner->text()});
+            terms.push_back({index, zaehler->text().toStdString(), nenner->text().toStdString()});
     }
     const bool whole = !row->findChild<Label *>(QStringLiteral("gleich1L"))->isHidden();
-    return flow::Summenname(terms, whole);
+    return QString::fromStdString(flow::Summenname(terms, whole));
 }
 
 // Whether another component lies over the label's middle, as the check field lies over the
@@ -76,7 +76,7 @@ bool covered(const Label *label)
 // Whether assistive tools skip the widget and meet its children in its place.
 bool unpresented(const QWidget *widget)
 {
-    const flow::AccessibleText *row = flow::accessibleText(widget->objectName());
+    const flow::AccessibleText *row = flow::accessibleText(widget->objectName().toStdString());
     return row && row->kind == flow::AccessibleKind::Unpresented;
 }
 
@@ -171,7 +171,7 @@ QString LabelAccessible::text(QAccessible::Text t) const
         return cellName(l);
     if (l->objectName() == SumRowName)
         return sumRowName(l);
-    return flow::accessibleName(flow::accessibleText(l->objectName()), l->text());
+    return QString::fromStdString(flow::accessibleName(flow::accessibleText(l->objectName().toStdString()), l->text().toStdString()));
 }
 
 QAccessible::State LabelAccessible::state() const
@@ -217,8 +217,8 @@ void nameComponents(QWidget *window)
         if (!widget)
             continue;
         if (!qobject_cast<Label *>(widget))
-            widget->setAccessibleName(row.name);
-        widget->setAccessibleDescription(row.description);
+            widget->setAccessibleName(QString::fromStdString(row.name));
+        widget->setAccessibleDescription(QString::fromStdString(row.description));
     }
     const auto labels = window->findChildren<Label *>();
     for (Label *label : labels) {

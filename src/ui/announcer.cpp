@@ -57,8 +57,8 @@ void Announcer::scoreChanged(const QString &shown)
     quiet_ = 0;
     if (shown != QString::number(window_.stand.Punkte))
         return;
-    const QString message = flow::accessibleName(
-        flow::accessibleText(window_.PunkteL->objectName()), shown);
+    const QString message = QString::fromStdString(flow::accessibleName(
+        flow::accessibleText(window_.PunkteL->objectName().toStdString()), shown.toStdString()));
     if (scoreAt_ >= 0) {
         pending_[scoreAt_] = message;
     } else {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout_json.h"
 
+#include "flow/accessible_texts.h"
 #include "text/noop.h"
 #include "text/text.h"
 #include "window/controller.h"
@@ -103,6 +104,30 @@ const char *alignName(window::Align align)
     return "caption";
 }
 
+const char *kindName(flow::AccessibleKind kind)
+{
+    switch (kind) {
+    case flow::AccessibleKind::Text:
+        return "text";
+    case flow::AccessibleKind::Button:
+        return "button";
+    case flow::AccessibleKind::Group:
+        return "group";
+    case flow::AccessibleKind::Alert:
+        return "alert";
+    case flow::AccessibleKind::Unpresented:
+        break;
+    }
+    return "unpresented";
+}
+
+// What a screen reader says of the component, as on the desktop.
+std::string accessible(const flow::AccessibleText &row)
+{
+    return '{' + field("name", quoted(row.name)) + ',' + field("description", quoted(row.description)) + ','
+        + field("kind", quoted(kindName(row.kind))) + '}';
+}
+
 std::string part(const window::Part &p)
 {
     std::string out = '{' + field("name", quoted(p.name)) + ',' + field("kind", quoted(kindName(p.kind)));
@@ -118,8 +143,10 @@ std::string part(const window::Part &p)
         + ',' + flag("visible", p.visible) + ',' + flag("enabled", p.enabled) + ','
         + flag("readOnly", p.readOnly) + ',' + number("tabOrder", p.tabOrder) + ','
         + number("maxLength", p.maxLength) + ',' + flag("scrollBar", p.scrollBar) + ','
-        + flag("closesOnClick", p.closesOnClick) + '}';
-    return out;
+        + flag("closesOnClick", p.closesOnClick);
+    if (const flow::AccessibleText *row = flow::accessibleText(p.name))
+        out += ',' + field("accessible", accessible(*row));
+    return out + '}';
 }
 
 // What only the page says: a tab cannot close itself, so the end of the game is a notice.
@@ -153,7 +180,6 @@ std::string layoutJson(const Parameters &parameters)
         + number("width", window::OuterWidth) + ',' + number("height", window::OuterHeight) + ','
         + number("colour", window::windowDesignColour()) + ',' + field("font", font(window::windowFont()))
         + ',' + field("parts", '[' + parts + ']') + ',' + field("clickable", '[' + clickable + ']') + ','
-        + field("labels", R"({"ZaehlerE":"ZaehlerEingabeL","NennerE":"NennerEingabeL"})") + ','
         + field("texts", pageTexts()) + '}';
 }
 

@@ -57,8 +57,18 @@ const MosaikaPage = (() => {
 
   function setText(name, text) {
     const el = parts.get(name);
-    if (el instanceof HTMLInputElement) el.value = text;
-    else el.textContent = text;
+    if (el instanceof HTMLInputElement) {
+      el.value = text;
+    } else if (text === name) {
+      // A component's own name as its text is the layout's placeholder, covered or clipped
+      // on the desktop: shown alike, and nothing for a screen reader to read.
+      const placeholder = document.createElement("span");
+      placeholder.setAttribute("aria-hidden", "true");
+      placeholder.textContent = text;
+      el.replaceChildren(placeholder);
+    } else {
+      el.textContent = text;
+    }
   }
 
   function isEnabled(el) {
@@ -113,20 +123,9 @@ const MosaikaPage = (() => {
       return (ia < 0 ? Infinity : ia) - (ib < 0 ? Infinity : ib);
     });
     for (const row of ordered) (row.parent ? parts.get(row.parent) : root).appendChild(parts.get(row.name));
-    for (const row of layout.parts) {
-      const el = parts.get(row.name);
-      if (row.kind === "memo") {
-        el.setAttribute("role", "textbox");
-        el.setAttribute("aria-readonly", "true");
-        el.setAttribute("aria-multiline", "true");
-        el.tabIndex = chain.includes(row.name) ? 0 : -1;
-      }
-    }
-    for (const [entry, label] of Object.entries(layout.labels || {}))
-      parts.get(entry).setAttribute("aria-labelledby", label);
+    for (const row of layout.parts) present(row, chain.includes(row.name));
     for (const name of layout.clickable) {
       const el = parts.get(name);
-      if (!(el instanceof HTMLButtonElement) && el.getAttribute("role") !== "textbox") el.setAttribute("role", "button");
       el.addEventListener("click", (event) => {
         event.stopPropagation();
         if (isEnabled(el)) post("click " + name);
@@ -144,6 +143,28 @@ const MosaikaPage = (() => {
     problems.textContent = layout.problems.join("\n");
     problems.hidden = layout.problems.length === 0;
     document.documentElement.dataset.state = "running";
+  }
+
+  // Each component as the desktop presents it to screen readers: its name, its description
+  // and the kind of control it acts as; a panel drawn over the button that presents it is
+  // left out, its children in its place.
+  function present(row, tabbed) {
+    const el = parts.get(row.name);
+    const a11y = row.accessible || { name: "", description: "", kind: "text" };
+    const roles = { button: "button", group: "group", alert: "alert" };
+    if (row.kind === "memo") {
+      el.setAttribute("role", "textbox");
+      el.setAttribute("aria-readonly", "true");
+      el.setAttribute("aria-multiline", "true");
+      el.tabIndex = tabbed ? 0 : -1;
+    } else if (a11y.kind === "unpresented") {
+      el.setAttribute("role", "presentation");
+    } else if (roles[a11y.kind] && !(el instanceof HTMLButtonElement)) {
+      el.setAttribute("role", roles[a11y.kind]);
+    }
+    const named = row.kind !== "label" || roles[a11y.kind];
+    if (a11y.name && named) el.setAttribute("aria-label", a11y.name);
+    if (a11y.description && named) el.setAttribute("aria-description", a11y.description);
   }
 
   // The whole window scaled to the browser's, keeping its proportions, centred.
