@@ -173,12 +173,11 @@ export async function rightAnswer(page) {
   return { numerator: count / divisor, denominator: colours.length / divisor, count, total: colours.length };
 }
 
-// Types a fraction as a child does: into the numerator (which has the focus), Tab, the
-// denominator, then Enter or a click on the question mark.
+// Types a fraction as a child does: over what the numerator holds, then over what the
+// denominator holds, then Enter or a click on the question mark.
 export async function answer(page, numerator, denominator, { click = false } = {}) {
   await page.click("#ZaehlerE", { clickCount: 3 });
   await page.keyboard.type(String(numerator));
-  await page.keyboard.press("Tab");
   await page.click("#NennerE", { clickCount: 3 });
   await page.keyboard.type(String(denominator));
   if (click) await page.click("#CheckP");
