@@ -2,7 +2,6 @@
 // What the browser tests and the browser benchmark share: a plain static server for a folder,
 // Debian's Chromium driven through puppeteer-core (never a downloaded browser), and the moves
 // of a child at the page: read what the window shows, start, type an answer, continue.
-//   node tests/web/harness.mjs serve [FOLDER] [PORT]   serves FOLDER (build/web) on 127.0.0.1
 import fs from "node:fs/promises";
 import http from "node:http";
 import os from "node:os";
@@ -27,7 +26,7 @@ const types = {
 
 // Serves the files of `folder` as any static web server would, and `extra` pages (path to
 // HTML) from memory. `requests` lists every path asked for, in order.
-export async function startServer({ folder = webFolder, extra = {}, port = 0 } = {}) {
+export async function startServer({ folder = webFolder, extra = {} } = {}) {
   const root = path.resolve(folder);
   const requests = [];
   const server = http.createServer(async (request, response) => {
@@ -47,7 +46,7 @@ export async function startServer({ folder = webFolder, extra = {}, port = 0 } =
       send(404, "text/plain", "not found");
     }
   });
-  await new Promise((resolve) => server.listen(port, "127.0.0.1", resolve));
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     requests,
@@ -210,9 +209,4 @@ export async function play(page, done = () => false) {
       turn
     );
   }
-}
-
-if (process.argv[1] === fileURLToPath(import.meta.url) && process.argv[2] === "serve") {
-  const server = await startServer({ folder: process.argv[3] ?? webFolder, port: Number(process.argv[4] ?? 0) });
-  console.log(`Mosaika II is served at ${server.url} (Ctrl+C ends it)`);
 }
