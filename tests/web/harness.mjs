@@ -183,9 +183,10 @@ export async function answer(page, numerator, denominator, { click = false } = {
   else await page.keyboard.press("Enter");
 }
 
-// Answers the open question right and waits until the check field has given way to the result.
-export async function answerRight(page, options) {
-  const right = await rightAnswer(page);
+// Answers the open question right (counted from the board unless given) and waits until the
+// check field has given way to the result.
+export async function answerRight(page, options, right) {
+  right ??= await rightAnswer(page);
   await answer(page, right.numerator, right.denominator, options);
   await page.waitForFunction(() => !document.getElementById("CheckP").checkVisibility());
   return right;

@@ -120,7 +120,7 @@ test("the next board answered wrong leaves 2 of the 3 points, with the exact mes
   assert.equal(await text(page, "CheckP"), "No!");
 
   // The question stays open: typing again re-arms the check, and the right answer counts.
-  await answerRight(page);
+  await answerRight(page, {}, right);
   await waitForText(page, "PunkteL", "5");
 });
 
