@@ -8,6 +8,7 @@
 #include "colours.h"
 #include "game/board.h"
 #include "game/tables.h"
+#include "geometry.h"
 #include "label.h"
 #include "probe.h"
 
@@ -56,11 +57,11 @@ int main(int argc, char *argv[])
     bool boardShown = false;
     subject.startBoard = [&] {
         const game::Geometry geo = game::FeldGeometrie(Side, Side);
-        board->setGeometry(geo.spielP.translated(BoardFrame.topLeft()));
+        board->setGeometry(ui::toQRect(geo.spielP).translated(BoardFrame.topLeft()));
         for (int i = 0; i < Side; ++i) {
             for (int j = 0; j < Side; ++j) {
                 ui::Label *cell = cells[i * Side + j];
-                cell->setGeometry(game::Zellrechteck(geo, i, j));
+                cell->setGeometry(ui::toQRect(game::Zellrechteck(geo, i, j)));
                 ui::setColour(cell, ui::fromBgr(game::Farben[(i + j) % game::CellColourCount]));
                 cell->show();
             }

@@ -9,11 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
+
+#include <string>
+#include <string_view>
 
 namespace {
 
-void check(const QString &text)
+void check(std::string_view text)
 {
     const std::optional<std::int32_t> value = game::StrToInt(text);
     const std::optional<std::uint16_t> entry = game::EintragLesen(text);
@@ -23,11 +25,11 @@ void check(const QString &text)
         return;
     if (*entry != static_cast<std::uint16_t>(static_cast<std::uint32_t>(*value) & 0xFFFFu))
         std::abort();
-    if (game::StrToInt(QString::number(*value)) != value)
+    if (game::StrToInt(std::to_string(*value)) != value)
         std::abort();
-    const char16_t last = text.back().unicode();
-    const bool digit = (last >= u'0' && last <= u'9') || (last >= u'a' && last <= u'f')
-        || (last >= u'A' && last <= u'F');
+    const char last = text.back();
+    const bool digit = (last >= '0' && last <= '9') || (last >= 'a' && last <= 'f')
+        || (last >= 'A' && last <= 'F');
     if (!digit)
         std::abort();
 }
@@ -36,10 +38,7 @@ void check(const QString &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    // The bytes as UTF-8, and as UTF-16 code units, so that any character reaches the reader.
-    check(QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
-    QString units(static_cast<qsizetype>(size / 2), Qt::Uninitialized);
-    std::memcpy(units.data(), data, size / 2 * sizeof(char16_t));
-    check(units);
+    // The entries hand the reader their text as UTF-8: any byte sequence may arrive.
+    check(std::string_view(reinterpret_cast<const char *>(data), size));
     return 0;
 }

@@ -25,11 +25,14 @@ if [ "${1:-}" = "--docs" ]; then
 fi
 
 [ $# -ge 3 ] || { sed -n '3,11p' "$0" >&2; exit 2; }
+fail() { echo "report_in_browser: $*" >&2; exit 1; }
 mosaika="$1" folder="$2" out="$3"
 shift 3
 browser="$(command -v chromium || true)"
 if [ -z "$browser" ]; then
-  echo "chromium is not installed: skipped (bash scripts/report_in_browser.sh --docs installs it)"
+  # scripts/test.sh installs it: in CI a missing browser is a fault, not a reason to skip.
+  [ -z "${CI:-}" ] || fail "chromium is not installed"
+  echo "chromium is not installed: skipped (bash scripts/test.sh installs it)"
   exit 77
 fi
 
@@ -49,7 +52,6 @@ chrome --dump-dom >"$out/dom.html"
 chrome --window-size=1000,1400 --screenshot="$out/auswertung.png" >/dev/null
 chrome --no-pdf-header-footer --print-to-pdf="$out/auswertung.pdf" >/dev/null
 
-fail() { echo "report_in_browser: $*" >&2; exit 1; }
 grep -q '<h2>Die Klasse im Überblick</h2>' "$out/dom.html" || fail "no class overview in the page"
 sections=$(grep -c '<section class="child">' "$out/dom.html" || true)
 charts=$(grep -o '<svg ' "$out/dom.html" | wc -l)

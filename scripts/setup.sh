@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev libgl-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream
+  # the catalogues for builds without Qt, written from the translation files
+  python3
   # the translations: lupdate and lrelease, their CMake functions, Qt's own catalogues
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # for the screen-reader test: a virtual X screen, a session bus, the accessibility bus

@@ -4,6 +4,8 @@
 # in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# What only the tests need: the report's page is checked in a real browser.
+bash scripts/ensure_packages.sh chromium
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure

@@ -184,7 +184,7 @@ inline int askedColour(const QString &question)
 {
     for (int k = 0; k < game::ColourCount; ++k) {
         for (int niveau = 1; niveau <= game::HighestLevel; ++niveau) {
-            if (flow::AufgabeText(std::uint8_t(k), std::uint8_t(niveau)) == question)
+            if (QString::fromStdString(flow::AufgabeText(std::uint8_t(k), std::uint8_t(niveau))) == question)
                 return k;
         }
     }

@@ -21,7 +21,7 @@ int writeLines(const QString &folder, int count)
     question.zeilen = question.spalten = 6;
     question.index = game::DarkRed;
     question.richtig = {1, 6};
-    question.versuche = {{QStringLiteral("1"), QStringLiteral("6")}};
+    question.versuche = {{"1", "6"}};
     for (int i = 0; i < count; ++i) {
         question.punkteVorher = std::uint16_t(i);
         question.punkteNachher = std::uint16_t(i + 1);

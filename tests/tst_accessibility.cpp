@@ -2,6 +2,7 @@
 // What a screen reader finds in the window, and what it reads out as the game goes on.
 
 #include "flow/accessible_texts.h"
+#include "flow/hints.h"
 #include "aids.h"
 #include "announcer.h"
 #include "board_reader.h"
@@ -102,8 +103,8 @@ QStringList wrongThenRight(TMosaikaF &w)
 // the level and the score the count ended on.
 QStringList expectedFor(const TMosaikaF &w)
 {
-    return {flow::AufgabeText(game::LightGreen, 1).simplified(),
-            game::Fehlerfolge(1, 1, game::LightGreen).Meldung.simplified(),
+    return {QString::fromStdString(flow::AufgabeText(game::LightGreen, 1)).simplified(),
+            QString::fromStdString(game::Fehlerfolge(1, 1, game::LightGreen).Meldung).simplified(),
             w.AufgabeM->toPlainText().simplified()
                 + QStringLiteral(" Niveau: Anfänger(innen) Punkte: 3")};
 }
@@ -402,8 +403,8 @@ private slots:
         QSignalSpy said(&w.aids->announcer(), &ui::Announcer::announced);
         fixture::press(w, Qt::Key_Return);
         QCOMPARE(said.count(), 1);
-        QCOMPARE(said[0][0].toString(), flow::AntwortUnveraendert());
-        QCOMPARE(nameOf(w.aids->announcer().alert()), flow::AntwortUnveraendert());
+        QCOMPARE(said[0][0].toString(), QString::fromStdString(flow::AntwortUnveraendert()));
+        QCOMPARE(nameOf(w.aids->announcer().alert()), QString::fromStdString(flow::AntwortUnveraendert()));
         QCOMPARE(w.stand.Fehlversuche, 1);
         QCOMPARE(w.AufgabeM->toPlainText(), memo);
         QCOMPARE(w.CheckP->text(), QStringLiteral("No!"));
@@ -413,7 +414,7 @@ private slots:
         said.clear();
         QTest::keyClick(w.CheckB, Qt::Key_Space);
         QCOMPARE(said.count(), 1);
-        QCOMPARE(said[0][0].toString(), flow::AntwortUnveraendert());
+        QCOMPARE(said[0][0].toString(), QString::fromStdString(flow::AntwortUnveraendert()));
         QCOMPARE(w.stand.Fehlversuche, 1);
 
         // Changed, the answer is checked again: no such line.
@@ -423,7 +424,7 @@ private slots:
         settle(w);
         QVERIFY(w.stand.Beantwortet);
         for (const QList<QVariant> &message : said)
-            QVERIFY(message[0].toString() != flow::AntwortUnveraendert());
+            QVERIFY(message[0].toString() != QString::fromStdString(flow::AntwortUnveraendert()));
     }
 
     void theVictoryIsAnnouncedAlthoughTheClockStops()

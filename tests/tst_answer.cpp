@@ -204,7 +204,7 @@ private slots:
         });
         fixture::ask(w, sum);
         QVERIFY(w.AufgabeM->toPlainText().contains(QStringLiteral("SUMME der Anteile aller %1en")
-                                                        .arg(game::FarbnameGross(std::uint8_t(sum)))));
+                                                        .arg(QString::fromStdString(game::FarbnameGross(std::uint8_t(sum))))));
         fixture::answer(w, QString::number(z), QString::number(n));
         QVERIFY(w.stand.Beantwortet);
         QCOMPARE(w.ZaehlerL->text(), QString::number(z));

@@ -2,6 +2,7 @@
 // The board's geometry, the colour rule and the counts.
 
 #include "game/board.h"
+#include "geometry.h"
 #include "game/random.h"
 
 #include <QtTest>
@@ -35,9 +36,9 @@ private slots:
         const game::Geometry geo = game::FeldGeometrie(std::uint8_t(rows), std::uint8_t(columns));
         QCOMPARE(geo.d, d);
         QCOMPARE(geo.p, d + 1);
-        QCOMPARE(geo.spielP, spielP);
+        QCOMPARE(ui::toQRect(geo.spielP), spielP);
         // The last cell leaves exactly one pixel of black border.
-        const QRect last = game::Zellrechteck(geo, rows - 1, columns - 1);
+        const QRect last = ui::toQRect(game::Zellrechteck(geo, rows - 1, columns - 1));
         QCOMPARE(last.right() + 2, spielP.width());
         QCOMPARE(last.bottom() + 2, spielP.height());
     }
@@ -45,8 +46,8 @@ private slots:
     void cellsLieOnThePitchRowByRow()
     {
         const game::Geometry geo = game::FeldGeometrie(6, 12);
-        QCOMPARE(game::Zellrechteck(geo, 0, 0), QRect(1, 1, 41, 41));
-        QCOMPARE(game::Zellrechteck(geo, 5, 11), QRect(463, 211, 41, 41));
+        QCOMPARE(ui::toQRect(game::Zellrechteck(geo, 0, 0)), QRect(1, 1, 41, 41));
+        QCOMPARE(ui::toQRect(game::Zellrechteck(geo, 5, 11)), QRect(463, 211, 41, 41));
     }
 
     void levelsOneAndTwoUseYellowAndTheSecondColourOnly()

@@ -12,6 +12,11 @@ using fixture::Player;
 
 namespace {
 
+ui::Classroom classroomFor(const QStringList &options)
+{
+    return app::classroomOf(app::readCommandLine(QStringList{QStringLiteral("mosaika")} + options).settings);
+}
+
 ui::Classroom idleAfter(std::optional<std::uint16_t> ticks, bool typingCounts = false)
 {
     return {.idleTicks = ticks, .tippenZaehlt = typingCounts};
@@ -32,16 +37,16 @@ private slots:
     void aGameStartsWhereTheLevelBegins()
     {
         QFETCH(int, level);
-        Game g(1, 5, {.startniveau = std::uint8_t(level)});
+        Game g(1, 5, classroomFor({"--startniveau", QString::number(level)}));
         TMosaikaF &w = g.w;
-        const int start = game::Niveaubeginn(std::uint8_t(level));
+        const int start = game::Startpunkte(std::uint8_t(level));
         QCOMPARE(int(w.stand.Niveau), level);
         QCOMPARE(int(w.stand.Punkte), start);
         QCOMPARE(int(w.stand.AnzeigePunkte), start);
         QCOMPARE(w.PunkteL->text(), QString::number(start));
         // Level 1 looks exactly as it always did.
         QCOMPARE(w.MeldungL->text(), level == 1 ? QStringLiteral("Level:")
-                                                : QStringLiteral("Niveau: ") + game::Niveauname(std::uint8_t(level)));
+                                                : QStringLiteral("Niveau: ") + QString::fromStdString(game::Niveauname(std::uint8_t(level))));
 
         // The first board is the level's, and the first right answer earns the level's points.
         // The board runs nested inside its start: what happens inside is seen from the ticks.
@@ -69,29 +74,82 @@ private slots:
         w.EndePClick();
     }
 
+    // One wrong try at the level a game started at keeps that level: the start lies a
+    // quarter above the level's lowest score.
+    void oneWrongTryKeepsTheStartLevel_data()
+    {
+        QTest::addColumn<int>("level");
+        for (int level = 2; level <= 6; ++level)
+            QTest::addRow("level %d", level) << level;
+    }
+    void oneWrongTryKeepsTheStartLevel()
+    {
+        QFETCH(int, level);
+        Game g(1, 5, classroomFor({"--startniveau", QString::number(level)}));
+        TMosaikaF &w = g.w;
+        const int start = w.stand.Punkte;
+        fixture::questionAbout(w, game::LightRed, 9);
+        fixture::answer(w, QStringLiteral("1"), QStringLiteral("2"));
+        QVERIFY(fixture::runUntil([&] { return w.stand.AnzeigePunkte == w.stand.Punkte; }));
+        QCOMPARE(int(w.stand.Punkte), start - start / 5);
+        QCOMPARE(int(w.stand.Niveau), level);
+        QCOMPARE(w.MeldungL->text(), QStringLiteral("Niveau: ") + QString::fromStdString(game::Niveauname(std::uint8_t(level))));
+        w.EndePClick();
+    }
+
+    // A game that goes on from a record starts with the points it ended with, at their level,
+    // whatever level the settings start at.
+    void aResumedGameStartsWithItsScore()
+    {
+        const app::CommandLine line = app::readCommandLine({"mosaika", "--startniveau", "5"});
+        Game g(1, 5, app::classroomOf(line.settings, std::uint16_t(67)));
+        TMosaikaF &w = g.w;
+        QCOMPARE(int(w.stand.Punkte), 67);
+        QCOMPARE(int(w.stand.AnzeigePunkte), 67);
+        QCOMPARE(int(w.stand.Niveau), 3);
+        QCOMPARE(w.PunkteL->text(), QStringLiteral("67"));
+        w.EndePClick();
+    }
+
+    // Settings that do not work as set are named in the title, for the teacher; what the
+    // child sees in the window stays as it is.
+    void settingsProblemsAreNamedInTheTitle()
+    {
+        Game g(1, 5);
+        TMosaikaF &w = g.w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Mosaika II"));
+        const QString hint = w.HintL->text();
+        app::markSettingsProblems(w);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Mosaika II – Einstellungen prüfen: mosaika --einstellungen"));
+        QCOMPARE(w.HintL->text(), hint);
+        w.EndePClick();
+    }
+
     void theSettingsReachTheWindow_data()
     {
         QTest::addColumn<QStringList>("options");
-        QTest::addColumn<int>("startniveau");
-        QTest::addColumn<int>("idleTicks"); // 0: never
+        QTest::addColumn<int>("startpunkte");
+        QTest::addColumn<int>("idleTicks"); // -1: never
         QTest::addColumn<bool>("typingCounts");
-        QTest::newRow("defaults") << QStringList{} << 1 << 1800 << false;
+        QTest::newRow("defaults") << QStringList{} << 0 << 1800 << false;
         QTest::newRow("all set") << QStringList{"--startniveau", "4", "--ruhezeit", "600", "--tippen-zaehlt"}
-                                 << 4 << 6000 << true;
-        QTest::newRow("idle off") << QStringList{"--ruhezeit=aus"} << 1 << 0 << false;
-        QTest::newRow("an hour") << QStringList{"--ruhezeit", "3600"} << 1 << 36000 << false;
+                                 << 150 << 6000 << true;
+        QTest::newRow("idle off") << QStringList{"--ruhezeit=aus"} << 0 << -1 << false;
+        QTest::newRow("the shortest") << QStringList{"--ruhezeit", "180"} << 0 << 1800 << false;
+        QTest::newRow("an hour") << QStringList{"--ruhezeit", "3600"} << 0 << 36000 << false;
     }
     void theSettingsReachTheWindow()
     {
         QFETCH(QStringList, options);
-        QFETCH(int, startniveau);
+        QFETCH(int, startpunkte);
         QFETCH(int, idleTicks);
         QFETCH(bool, typingCounts);
         const app::CommandLine line = app::readCommandLine(QStringList{"mosaika"} + options);
         QVERIFY(!line.exitCode);
         const ui::Classroom classroom = app::classroomOf(line.settings);
-        QCOMPARE(int(classroom.startniveau), startniveau);
-        QCOMPARE(int(classroom.idleTicks.value_or(0)), idleTicks);
+        QCOMPARE(int(classroom.startpunkte), startpunkte);
+        // "aus" is no idle time at all: a time of 0 ticks would act at every tick.
+        QCOMPARE(classroom.idleTicks ? int(*classroom.idleTicks) : -1, idleTicks);
         QCOMPARE(classroom.tippenZaehlt, typingCounts);
         QVERIFY(!classroom.kiosk);
     }

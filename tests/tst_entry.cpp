@@ -57,7 +57,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, isNumber);
         QFETCH(int, value);
-        const auto result = game::StrToInt(text);
+        const auto result = game::StrToInt(text.toStdString());
         QCOMPARE(result.has_value(), isNumber);
         if (isNumber)
             QCOMPARE(*result, value);
@@ -77,7 +77,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, value);
-        QCOMPARE(int(*game::EintragLesen(text)), value);
+        QCOMPARE(int(*game::EintragLesen(text.toStdString())), value);
     }
 };
 

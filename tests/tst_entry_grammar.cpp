@@ -117,8 +117,8 @@ private slots:
         for (const QString &text : texts) {
             const std::optional<std::int32_t> expected = modelValue(text);
             numbers += expected ? 1 : 0;
-            const std::optional<std::int32_t> read = game::StrToInt(text);
-            const std::optional<std::uint16_t> entry = game::EintragLesen(text);
+            const std::optional<std::int32_t> read = game::StrToInt(text.toStdString());
+            const std::optional<std::uint16_t> entry = game::EintragLesen(text.toStdString());
             const bool same = read == expected && entry.has_value() == expected.has_value()
                 && (!entry || *entry == std::uint16_t(std::uint32_t(*expected) & 0xFFFFu));
             if (!same)

@@ -105,9 +105,9 @@ private slots:
                                                    std::uint8_t(niveau), random);
         QCOMPARE(int(j.verdict), verdict);
         if (text == QLatin1String("reduced praise"))
-            QVERIFY2(ReducedPraise.contains(j.text), qPrintable(j.text));
+            QVERIFY2(ReducedPraise.contains(QString::fromStdString(j.text)), j.text.c_str());
         else
-            QCOMPARE(j.text, text);
+            QCOMPARE(QString::fromStdString(j.text), text);
         if (j.verdict == Verdict::Accepted)
             QCOMPARE(int(game::neuePunkte(0, j.points)), bonusIncluded);
     }
@@ -119,7 +119,7 @@ private slots:
         const game::Reference ref = game::Referenzbruch(9, 36);
         QSet<QString> seen;
         for (int i = 0; i < 60; ++i)
-            seen.insert(game::beurteilen(ref, 1, 4, 1, random).text);
+            seen.insert(QString::fromStdString(game::beurteilen(ref, 1, 4, 1, random).text));
         QCOMPARE(seen.size(), 3);
     }
 

@@ -135,7 +135,7 @@ private slots:
         // The hint line with its longest texts, over two lines, in its italic face.
         for (const std::uint8_t type : {0, 2, 3}) {
             if (const auto text = flow::Hinweistext(type)) {
-                g.w.HintL->setText(*text);
+                g.w.HintL->setText(QString::fromStdString(*text));
                 QCOMPARE(painted(g.w.HintL), byDrawText(g.w.HintL));
             }
         }

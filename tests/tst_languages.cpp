@@ -252,8 +252,9 @@ private slots:
         const Run run = runProgram(arguments, environment);
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.startsWith(saying), qPrintable(run.out));
-        QVERIFY2(run.err.contains(warning), qPrintable(run.err));
-        QCOMPARE(run.err.isEmpty(), warning.isEmpty());
+        // What does not work as set is listed after the settings, not on standard error too.
+        QVERIFY2(run.out.contains(warning), qPrintable(run.out));
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
     }
 
     // Sentences with a colour, a try's number or a sum row in them, as each language words
@@ -306,8 +307,8 @@ private slots:
         QFETCH(QString, cell);
         QFETCH(QString, sum);
         language::use(code);
-        QCOMPARE(flow::AufgabeText(game::LightGreen, 2), question);
-        QCOMPARE(game::Fehlerfolge(2, 2, game::Green).Meldung, wrongAgain);
+        QCOMPARE(QString::fromStdString(flow::AufgabeText(game::LightGreen, 2)), question);
+        QCOMPARE(QString::fromStdString(game::Fehlerfolge(2, 2, game::Green).Meldung), wrongAgain);
         QCOMPARE(flow::Zellname(game::LightGreen, 2, 3), cell);
         QCOMPARE(flow::Summenname({{game::Yellow, "1", "3"}, {game::LightGreen, "2", "3"}}, true), sum);
     }
@@ -332,7 +333,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QStringList, saying);
         language::use(code);
-        const record::ColourFigures lightGreen{game::FarbnameDeutsch(game::LightGreen), 2, 1};
+        const record::ColourFigures lightGreen{QString::fromStdString(game::FarbnameDeutsch(game::LightGreen)), 2, 1};
         record::Child anna;
         anna.login = QStringLiteral("anna");
         anna.machines = {QStringLiteral("pc1")};
@@ -409,17 +410,17 @@ private slots:
         QVERIFY2(player.failures.isEmpty(), qPrintable(player.failures.join('\n')));
 
         // What the window showed is what the language's texts say.
-        QVERIFY(witness.seen.contains(game::Fehlerfolge(1, 1, game::LightRed).Meldung));
-        QVERIFY(witness.seen.contains(game::Fehlerfolge(game::CodeLastTry, 4, game::LightRed).Meldung));
+        QVERIFY(witness.seen.contains(QString::fromStdString(game::Fehlerfolge(1, 1, game::LightRed).Meldung)));
+        QVERIFY(witness.seen.contains(QString::fromStdString(game::Fehlerfolge(game::CodeLastTry, 4, game::LightRed).Meldung)));
         QVERIFY(witness.seen.contains(
-            game::Fehlerfolge(game::CodeZeroDenominator, 0, game::LightGreen).Meldung));
-        QVERIFY(witness.seen.contains(*flow::Hinweistext(4)));
-        QVERIFY(witness.seen.contains(flow::Hymne()));
-        QCOMPARE(g.w.HymneM->toPlainText(), flow::Hymne());
-        QCOMPARE(g.w.DokuM->toPlainText(), flow::Dokumentation());
-        QCOMPARE(g.w.WidmungsM->toPlainText(), flow::Widmung());
-        QVERIFY(player.asked.filter(flow::AufgabeText(game::Green, 6)).size()
-                + player.asked.filter(flow::AufgabeText(game::Red, 6)).size() > 0);
+            QString::fromStdString(game::Fehlerfolge(game::CodeZeroDenominator, 0, game::LightGreen).Meldung)));
+        QVERIFY(witness.seen.contains(QString::fromStdString(*flow::Hinweistext(4))));
+        QVERIFY(witness.seen.contains(QString::fromStdString(flow::Hymne())));
+        QCOMPARE(g.w.HymneM->toPlainText(), QString::fromStdString(flow::Hymne()));
+        QCOMPARE(g.w.DokuM->toPlainText(), QString::fromStdString(flow::Dokumentation()));
+        QCOMPARE(g.w.WidmungsM->toPlainText(), QString::fromStdString(flow::Widmung()));
+        QVERIFY(player.asked.filter(QString::fromStdString(flow::AufgabeText(game::Green, 6))).size()
+                + player.asked.filter(QString::fromStdString(flow::AufgabeText(game::Red, 6))).size() > 0);
 
         const QStringList german = [&] {
             QStringList found;
@@ -459,10 +460,10 @@ private slots:
         }
         shown.append({g.w.ZaehlerL, QStringLiteral("144")});
         for (std::uint8_t type : {0, 2, 3, 4})
-            shown.append({g.w.HintL, *flow::Hinweistext(type)});
+            shown.append({g.w.HintL, QString::fromStdString(*flow::Hinweistext(type))});
         for (std::uint8_t niveau = 1; niveau <= game::HighestLevel; ++niveau)
             shown.append({g.w.MeldungL, QCoreApplication::translate("Window", "Niveau: %1")
-                                            .arg(game::Niveauname(niveau))});
+                                            .arg(QString::fromStdString(game::Niveauname(niveau)))});
         for (const auto &[label, text] : shown)
             QVERIFY2(fits(label, text), qPrintable(label->objectName() + QStringLiteral(": ") + text));
         // Fractions, figures and the sum row read left to right in every language.

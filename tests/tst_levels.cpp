@@ -2,6 +2,7 @@
 // The level rule, the level names and the colour names.
 
 #include "game/levels.h"
+#include "game/penalty.h"
 #include "game/tables.h"
 
 #include <QtTest>
@@ -34,7 +35,7 @@ private slots:
         QFETCH(int, niveau);
         QFETCH(QString, name);
         QCOMPARE(int(game::NiveauFuer(static_cast<std::uint16_t>(punkte))), niveau);
-        QCOMPARE(game::Niveauname(static_cast<std::uint8_t>(niveau)), name);
+        QCOMPARE(QString::fromStdString(game::Niveauname(static_cast<std::uint8_t>(niveau))), name);
     }
 
     void eachLevelBeginsAtTheLowestScoreThatBelongsToIt()
@@ -45,6 +46,29 @@ private slots:
             QCOMPARE(int(game::NiveauFuer(start)), int(niveau));
             QCOMPARE(int(game::NiveauFuer(start - 1)), niveau - 1);
         }
+    }
+
+    // A game started at a level survives one wrong try there, and no more points than that
+    // are given away: two wrong tries may cost the level.
+    void aStartedLevelSurvivesOneWrongTry_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<int>("punkte");
+        const int expected[] = {0, 25, 75, 150, 250, 500};
+        for (int niveau = 1; niveau <= 6; ++niveau)
+            QTest::addRow("level %d", niveau) << niveau << expected[niveau - 1];
+    }
+    void aStartedLevelSurvivesOneWrongTry()
+    {
+        QFETCH(int, niveau);
+        QFETCH(int, punkte);
+        const std::uint16_t start = game::Startpunkte(std::uint8_t(niveau));
+        QCOMPARE(int(start), punkte);
+        QCOMPARE(int(game::NiveauFuer(start)), niveau);
+        const std::uint16_t afterOne = game::Strafpunkte(start);
+        QCOMPARE(int(game::NiveauFuer(afterOne)), niveau);
+        if (niveau > 1)
+            QCOMPARE(int(game::NiveauFuer(game::Strafpunkte(afterOne))), niveau - 1);
     }
 
     void onlyTheSixThresholdsAreThresholds()
@@ -75,8 +99,8 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, lower);
         QFETCH(QString, upper);
-        QCOMPARE(game::Farbname(static_cast<std::uint8_t>(index)), lower);
-        QCOMPARE(game::FarbnameGross(static_cast<std::uint8_t>(index)), upper);
+        QCOMPARE(QString::fromStdString(game::Farbname(static_cast<std::uint8_t>(index))), lower);
+        QCOMPARE(QString::fromStdString(game::FarbnameGross(static_cast<std::uint8_t>(index))), upper);
     }
 };
 

@@ -12,7 +12,7 @@ class MemoTextsTest : public QObject {
 private slots:
     void theDocumentationKeepsItsLayout()
     {
-        const QStringList lines = flow::Dokumentation().split(QLatin1Char('\n'));
+        const QStringList lines = QString::fromStdString(flow::Dokumentation()).split(QLatin1Char('\n'));
         for (const QString &line : lines)
             QVERIFY2(line.size() <= 69, qPrintable(line));
         QCOMPARE(lines.mid(0, 8),
@@ -41,7 +41,7 @@ private slots:
 
     void theDedicationHasNineteenLinesWithItsFirstAndLast()
     {
-        const QStringList lines = flow::Widmung().split(QLatin1Char('\n'));
+        const QStringList lines = QString::fromStdString(flow::Widmung()).split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 19);
         QCOMPARE(lines.first(), QStringLiteral("Mosaika - ein Spiel für die ersten Berührungen mit Brüchen -"));
         QCOMPARE(lines.mid(16), (QStringList{"", "", "(Fenster verlassen, indem man reinklickt...)"}));
@@ -49,14 +49,14 @@ private slots:
 
     void theVictoryMemoHasTenLines()
     {
-        QCOMPARE(flow::Hymne().split(QLatin1Char('\n')),
+        QCOMPARE(QString::fromStdString(flow::Hymne()).split(QLatin1Char('\n')),
                  (QStringList{"", "", "", "", "Herzlichen Glückwunsch!", "", "Du hast mich geschafft -",
                               "ich gebe auf!!!", "", ""}));
     }
 
     void theInvitationHasSixLines()
     {
-        QCOMPARE(flow::Einladung().split(QLatin1Char('\n')),
+        QCOMPARE(QString::fromStdString(flow::Einladung()).split(QLatin1Char('\n')),
                  (QStringList{"Spiel starten:", "", "Start-Schalter anklicken",
                               "(über dem \"Programm-Ende\")", "", "oder Eingabe-Taste drücken!"}));
     }
@@ -79,7 +79,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, error);
         const auto hint = flow::Hinweistext(std::uint8_t(type));
-        QCOMPARE(hint.value_or(QString()), text);
+        QCOMPARE(QString::fromStdString(hint.value_or(std::string())), text);
         QCOMPARE(flow::istFehlerhinweis(std::uint8_t(type)), error);
     }
 };

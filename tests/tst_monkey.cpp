@@ -167,7 +167,7 @@ private:
                 fail(QStringLiteral("shows %1 for a score of %2").arg(w().PunkteL->text()).arg(s.Punkte));
             if (s.Niveau != game::NiveauFuer(s.Punkte))
                 fail(QStringLiteral("level %1 for a score of %2").arg(s.Niveau).arg(s.Punkte));
-            if (w().MeldungL->text() != QStringLiteral("Niveau: ") + game::Niveauname(s.Niveau))
+            if (w().MeldungL->text() != QStringLiteral("Niveau: ") + QString::fromStdString(game::Niveauname(s.Niveau)))
                 fail(QStringLiteral("the level line says %1 at level %2").arg(w().MeldungL->text()).arg(s.Niveau));
         }
         if (s.Punkte > lastScore_ && ++rises_[question_] > 1)

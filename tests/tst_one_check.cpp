@@ -17,7 +17,7 @@ void expectScoreShownAndLevelNamed(const TMosaikaF &w)
     QCOMPARE(w.stand.AnzeigePunkte, w.stand.Punkte);
     QCOMPARE(w.PunkteL->text(), QString::number(w.stand.Punkte));
     QCOMPARE(int(w.stand.Niveau), int(game::NiveauFuer(w.stand.Punkte)));
-    QCOMPARE(w.MeldungL->text(), QStringLiteral("Niveau: ") + game::Niveauname(w.stand.Niveau));
+    QCOMPARE(w.MeldungL->text(), QStringLiteral("Niveau: ") + QString::fromStdString(game::Niveauname(w.stand.Niveau)));
 }
 
 } // namespace

@@ -355,7 +355,7 @@ private slots:
         QTest::addColumn<int>("sign");
         QTest::addColumn<int>("frame");
         for (int k = 0; k < game::CellColourCount; ++k)
-            QTest::addRow("%s", qPrintable(game::Farbname(std::uint8_t(k)))) << k << k << k;
+            QTest::addRow("%s", qPrintable(QString::fromStdString(game::Farbname(std::uint8_t(k))))) << k << k << k;
         QTest::newRow("grün") << int(game::Green) << int(game::LightGreen) << int(game::DarkGreen);
         QTest::newRow("rot") << int(game::Red) << int(game::LightRed) << int(game::DarkRed);
     }
@@ -441,7 +441,7 @@ private slots:
             fixture::ask(w, asked);
             const double c = lowestTextContrast(w.GleichL, viewer);
             QVERIFY2(c >= 4.5, qPrintable(QStringLiteral("= for %1: %2:1")
-                                              .arg(game::Farbname(std::uint8_t(asked)))
+                                              .arg(QString::fromStdString(game::Farbname(std::uint8_t(asked))))
                                               .arg(c)));
         }
     }

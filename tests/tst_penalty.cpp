@@ -78,7 +78,7 @@ private slots:
         QFETCH(bool, hidesHint);
         const game::WrongAnswer w =
             game::Fehlerfolge(std::uint8_t(code), std::uint8_t(tries), std::uint8_t(colour));
-        QCOMPARE(w.Meldung, message);
+        QCOMPARE(QString::fromStdString(w.Meldung), message);
         QCOMPARE(w.finishes, finishes);
         QCOMPARE(w.scoreToZero, zero);
         QCOMPARE(w.hidesHint, hidesHint);

@@ -93,9 +93,14 @@ private slots:
         QTest::newRow("unknown") << "--zauber" << "" << 1 << "" << "Unbekannte Option „--zauber“.";
         QTest::newRow("settings") << "--einstellungen" << "Startniveau=4\n" << 0
                                   << "Startniveau=4 aus %1/home/mosaika/mosaika.conf" << "";
+        // The printout shows what does not work as set, once: not on standard error too.
         QTest::newRow("settings with a bad value")
-            << "--einstellungen" << "Startniveau=9\n" << 0 << "Startniveau=1 Vorgabe"
-            << "mosaika: %1/home/mosaika/mosaika.conf: Startniveau=9 geht nicht";
+            << "--einstellungen" << "Startniveau=9\n" << 0
+            << "Startniveau=1 Vorgabe Muster=ja aus %1/etc/mosaika/mosaika.conf" << "";
+        QTest::newRow("settings naming the bad value")
+            << "--einstellungen" << "Startniveau=9\n" << 0
+            << "Nicht alles gilt, wie es dasteht: mosaika: %1/home/mosaika/mosaika.conf:1: Startniveau=9 geht nicht"
+            << "";
         QTest::newRow("the system's file") << "--einstellungen" << "" << 0
                                            << "Muster=ja aus %1/etc/mosaika/mosaika.conf" << "";
         QTest::newRow("Qt's platform option")
@@ -139,6 +144,62 @@ private slots:
         err.replace(QStringLiteral("%1"), config.path());
         QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.simplified().contains(out), qPrintable(stdOut));
         QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
+    }
+
+    // German messages reach standard error with their umlauts, whatever the locale, on each
+    // way there: a refused command line, a settings warning and the zoom's notice before the
+    // window, which then opens.
+    void germanMessagesKeepTheirUmlauts_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("userFile");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<int>("exitCode"); // -1: the window opens, and is closed
+        QTest::newRow("a refused option") << QStringList{"--sprache", "xx"} << QByteArray()
+                                          << "--sprache „xx“ geht nicht, erlaubt ist einer der Codes de (Deutsch), "
+                                             "en (English), tr (Türkçe), uk (Українська)."
+                                          << 1;
+        QTest::newRow("a settings warning") << QStringList{} << QByteArray("Kiosk ja\n")
+                                            << "mosaika.conf:1: Die Zeile ist weder ein Kommentar noch "
+                                               "Schlüssel=Wert; sie gilt nicht."
+                                            << -1;
+        QTest::newRow("a zoom too large") << QStringList{"--zoom", "5"} << QByteArray()
+                                          << "Mit dem Zoom-Faktor 5 wäre das Fenster größer als der Bildschirm" << -1;
+    }
+    void germanMessagesKeepTheirUmlauts()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, userFile);
+        QFETCH(QString, err);
+        QFETCH(int, exitCode);
+        QTemporaryDir config;
+        if (!userFile.isEmpty()) {
+            const QString path = config.filePath(QStringLiteral("home/mosaika/mosaika.conf"));
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(userFile);
+        }
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *variable : {"LANG", "LC_ALL", "LC_CTYPE", "LC_MESSAGES"})
+            env.insert(QLatin1String(variable), QStringLiteral("C"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), config.filePath(QStringLiteral("etc")));
+        program.setProcessEnvironment(env);
+        program.setReadChannel(QProcess::StandardError);
+        program.start(QStringLiteral(MOSAIKA_EXECUTABLE), arguments);
+        QByteArray said;
+        while (!QString::fromUtf8(said).contains(err) && program.waitForReadyRead(60000))
+            said += program.readAllStandardError();
+        if (exitCode < 0)
+            program.kill();
+        QVERIFY(program.waitForFinished(60000));
+        said += program.readAllStandardError();
+        QVERIFY2(QString::fromUtf8(said).contains(err), said.constData());
+        if (exitCode >= 0)
+            QCOMPARE(program.exitCode(), exitCode);
     }
 
     // The icon is drawn from the embedded SVG: small and large, in the game's colours.

@@ -31,7 +31,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, niveau);
         QFETCH(QString, text);
-        QCOMPARE(flow::AufgabeText(std::uint8_t(index), std::uint8_t(niveau)), text);
+        QCOMPARE(QString::fromStdString(flow::AufgabeText(std::uint8_t(index), std::uint8_t(niveau))), text);
     }
 
     void aSingleColourAsksToSimplifyFromLevelFour_data()
@@ -49,16 +49,16 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, niveau);
         QFETCH(bool, simplify);
-        const QString text = flow::AufgabeText(std::uint8_t(index), std::uint8_t(niveau));
+        const QString text = QString::fromStdString(flow::AufgabeText(std::uint8_t(index), std::uint8_t(niveau)));
         QCOMPARE(text.endsWith(QStringLiteral(" ein und vereinfache, wenn möglich!")), simplify);
         QCOMPARE(text.endsWith(QStringLiteral(" ein!")), !simplify);
     }
 
     void theUpperCasedNameIsFollowedByEn()
     {
-        QVERIFY(flow::AufgabeText(1, 3).contains(QStringLiteral("der HELLGRÜNen an")));
-        QVERIFY(flow::AufgabeText(6, 6).contains(QStringLiteral("aller ROTen an")));
-        QVERIFY(flow::AufgabeText(3, 6).contains(QStringLiteral("der dunkelgrünen Quadrate")));
+        QVERIFY(QString::fromStdString(flow::AufgabeText(1, 3)).contains(QStringLiteral("der HELLGRÜNen an")));
+        QVERIFY(QString::fromStdString(flow::AufgabeText(6, 6)).contains(QStringLiteral("aller ROTen an")));
+        QVERIFY(QString::fromStdString(flow::AufgabeText(3, 6)).contains(QStringLiteral("der dunkelgrünen Quadrate")));
     }
 
     void aSumShowsTheLightShadeFramedByTheDarkOne_data()

@@ -25,7 +25,7 @@ Line sampleLine()
     q.spalten = 6;
     q.index = game::LightGreen;
     q.richtig = {1, 4};
-    q.versuche = {{QStringLiteral("2"), QStringLiteral("7")}, {QStringLiteral("1"), QStringLiteral("4")}};
+    q.versuche = {{"2", "7"}, {"1", "4"}};
     q.outcome = flow::Outcome::Accepted;
     q.punkteVorher = 21;
     q.punkteNachher = 22;

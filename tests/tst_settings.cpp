@@ -129,7 +129,7 @@ private slots:
 
     void theSystemFileFixesTheKeysItNames()
     {
-        const Files files(QStringLiteral("Kiosk=ja\nGesperrt=Kiosk,Startniveau,Ruhezeit\n"),
+        const Files files(QStringLiteral("Kiosk=ja\nGesperrt=Kiosk, startniveau,RUHEZEIT\n"),
                           QStringLiteral("Kiosk=nein\nStartniveau=5\nMuster=ja\n"));
         const app::CommandLine line =
             readWith(files, {"--startniveau", "4", "--ruhezeit", "aus", "--zoom", "2"});
@@ -203,6 +203,21 @@ private slots:
         QTest::newRow("fixing an unknown key")
             << "Gesperrt=Kiosk,Farbe\n" << none << false << "Gesperrt" << "Kiosk"
             << "Gesperrt nennt „Farbe“, einen Schlüssel, den es nicht gibt";
+        QTest::newRow("level 0") << none << "Startniveau=0\n" << true << "Startniveau" << "1"
+                                 << "Startniveau=0 geht nicht, erlaubt ist eine ganze Zahl von 1 bis 6";
+        QTest::newRow("level 7") << none << "Startniveau=7\n" << true << "Startniveau" << "1"
+                                 << "Startniveau=7 geht nicht, erlaubt ist eine ganze Zahl von 1 bis 6";
+        QTest::newRow("the line is named")
+            << none << "# Kommentar\n\nMuster=ja\nStartniveau=9\n" << true << "Startniveau" << "1"
+            << "/home/mosaika.conf:4: Startniveau=9 geht nicht";
+        QTest::newRow("a value with its comment, not allowed")
+            << none << "Startniveau=9 # neun\n" << true << "Startniveau" << "1" << ":1: Startniveau=9 geht nicht";
+        QTest::newRow("a line without a value")
+            << none << "Kiosk ja\n" << true << "Kiosk" << "nein"
+            << ":1: Die Zeile ist weder ein Kommentar noch Schlüssel=Wert; sie gilt nicht.";
+        QTest::newRow("resuming without a record")
+            << "Fortsetzen=ja\n" << none << false << "Fortsetzen" << "ja"
+            << "Fortsetzen geht nur mit einem Protokoll-Ordner; jedes Spiel beginnt auf dem Startniveau.";
         QTest::newRow("zoom and full screen in one file")
             << "Zoom=2\nVollbild=ja\n" << none << false << "Zoom" << ""
             << "Zoom und Vollbild gehen nicht zusammen";
@@ -221,10 +236,80 @@ private slots:
         QCOMPARE(line.settings.warnings.size(), 1);
         const QString warning = line.settings.warnings.first();
         const QString file = inUserFile ? files.paths.user : files.paths.system;
-        QVERIFY2(warning.startsWith(QStringLiteral("mosaika: %1: ").arg(file)), qPrintable(warning));
+        QVERIFY2(warning.startsWith(QStringLiteral("mosaika: %1:").arg(file)), qPrintable(warning));
         QVERIFY2(warning.contains(saying), qPrintable(warning));
         QVERIFY(!warning.contains(QLatin1Char('\n')));
         QCOMPARE(app::findKey(key)->kind->write(line.settings.value(key)), value);
+    }
+
+    // Lines that begin with # or ; are comments, and so is what follows " #" or " ;" after
+    // a value; keys are found in any case.
+    void commentsAndTheCaseOfKeysAreAsATeacherWritesThem_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value"); // as a file writes it
+        QTest::newRow("a comment after a switch") << "Kiosk=ja # Sperre\n" << "Kiosk" << "ja";
+        QTest::newRow("a comment after a number") << "Startniveau=3 ; drei\n" << "Startniveau" << "3";
+        QTest::newRow("a comment after a tab") << "Ruhezeit=aus\t# nie\n" << "Ruhezeit" << "aus";
+        QTest::newRow("comment lines of both kinds")
+            << "; Kommentar\n# Kommentar = auch\n   # eingerückt\nMuster=ja\n" << "Muster" << "ja";
+        QTest::newRow("a comment in place of a value") << "Zoom= # keiner\n" << "Zoom" << "";
+        QTest::newRow("a key in small letters") << "startniveau=3\n" << "Startniveau" << "3";
+        QTest::newRow("a key in capitals") << "KIOSK = JA\n" << "Kiosk" << "ja";
+        QTest::newRow("a sign in a folder's name") << "Protokoll=/srv/klasse#5\n" << "Protokoll" << "/srv/klasse#5";
+        QTest::newRow("a quoted value keeps its signs")
+            << "Protokoll=\"/srv/klasse 5 ; b\"  # Kommentar\n" << "Protokoll" << "/srv/klasse 5 ; b";
+        QTest::newRow("Windows line ends and a byte order mark")
+            << "\uFEFFMuster=nein\r\nKiosk=ja\r\n" << "Kiosk" << "ja";
+    }
+    void commentsAndTheCaseOfKeysAreAsATeacherWritesThem()
+    {
+        QFETCH(QString, system);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const Files files(system, QString());
+        const app::CommandLine line = readWith(files);
+        QVERIFY2(line.settings.warnings.isEmpty(), qPrintable(line.settings.warnings.join('\n')));
+        const app::Setting &setting = line.settings.setting(key);
+        QCOMPARE(app::findKey(key)->kind->write(setting.value), value);
+        QCOMPARE(setting.source, Source::SystemFile);
+    }
+
+    // Bytes that are not text, and signs a terminal or a title bar acts on, are never shown
+    // as they are: a line that is not UTF-8 is named by its number, other signs are escaped.
+    void whatIsNotTextIsNeverEchoed()
+    {
+        QTemporaryDir dir;
+        const app::SettingsFiles paths{dir.filePath(QStringLiteral("mosaika.conf")), QString()};
+        QFile file(paths.system);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Zoom=2\xff\xfe\n\x1b[2JKiosk=ja\nMuster=\x1b]0;x\x07\nGesperrt=Kiosk,\xe2\x80\xae" "Farbe\n");
+        file.close();
+        const app::CommandLine line = app::readCommandLine({"mosaika"}, paths);
+        const QStringList &warnings = line.settings.warnings;
+        QCOMPARE(warnings.size(), 4);
+        QVERIFY2(warnings.at(0).contains(QStringLiteral(":1: Die Zeile ist kein Text in UTF-8")), qPrintable(warnings.at(0)));
+        QVERIFY2(warnings.at(1).contains(QStringLiteral(":2: Den Schlüssel „\\x1B[2JKiosk“ gibt es nicht")),
+                 qPrintable(warnings.at(1)));
+        QVERIFY2(warnings.at(2).contains(QStringLiteral(":3: Muster=\\x1B]0;x\\x07 geht nicht")),
+                 qPrintable(warnings.at(2)));
+        QVERIFY2(warnings.at(3).contains(QStringLiteral("Gesperrt nennt „\\u202EFarbe“")), qPrintable(warnings.at(3)));
+        const QStringList options[] = {{"mosaika", "--zoom", "\x1b[31m"}, {"mosaika", "\x1b[31m"},
+                                       {"mosaika", "--\x1b[31m"}};
+        QStringList said = warnings;
+        for (const QStringList &arguments : options) {
+            const app::CommandLine refused = app::readCommandLine(arguments);
+            QCOMPARE(refused.exitCode.value_or(-1), 1);
+            QVERIFY2(refused.text.contains(QStringLiteral("\\x1B[31m")), qPrintable(refused.text));
+            said << refused.text;
+        }
+        for (const QString &text : said) {
+            for (const QChar c : text)
+                QVERIFY2(c == QLatin1Char('\n') || (c.category() != QChar::Other_Control && c != QChar(0xFFFD)
+                                                    && c.category() != QChar::Other_Format),
+                         qPrintable(text));
+        }
     }
 
     void aFileThatCannotBeReadIsSaidAndLeftOut_data()
@@ -249,10 +334,14 @@ private slots:
         QVERIFY(!line.exitCode);
         QCOMPARE(line.settings.value(app::keys::Startniveau).toInt(), 1);
         QCOMPARE(line.settings.warnings.size(), 1);
-        QVERIFY2(line.settings.warnings.first().contains(QStringLiteral("%1: Die Datei lässt sich nicht "
-                                                                        "lesen")
-                                                             .arg(files.paths.system)),
-                 qPrintable(line.settings.warnings.first()));
+        const QString saying = QStringLiteral("%1: Die Datei lässt sich nicht lesen").arg(files.paths.system);
+        QVERIFY2(line.settings.warnings.first().contains(saying), qPrintable(line.settings.warnings.first()));
+        // Said where the teacher looks: in the window's title, and among the settings.
+        QCOMPARE(line.warnings, line.settings.warnings);
+        QVERIFY(app::hasSettingsProblems(line));
+        const app::CommandLine shown = readWith(files, {"--einstellungen"});
+        QVERIFY2(shown.text.contains(saying), qPrintable(shown.text));
+        QVERIFY(shown.warnings.isEmpty());
     }
 
     // On the command line a wrong value is refused at once: who typed it is there to see it.
@@ -263,6 +352,7 @@ private slots:
         QTest::newRow("level 9") << QStringList{"--startniveau", "9"}
                                  << "--startniveau „9“ geht nicht, erlaubt ist eine ganze Zahl von 1 bis 6.";
         QTest::newRow("level 0") << QStringList{"--startniveau=0"} << "--startniveau „0“ geht nicht";
+        QTest::newRow("level 7") << QStringList{"--startniveau", "7"} << "--startniveau „7“ geht nicht";
         QTest::newRow("idle none") << QStringList{"--ruhezeit", "nie"} << "--ruhezeit „nie“ geht nicht";
         QTest::newRow("no level") << QStringList{"--startniveau"} << "Nach „--startniveau“ fehlt ein Wert.";
     }
@@ -301,9 +391,14 @@ private slots:
         QCOMPARE(lineOf("Gesperrt"), QStringLiteral("Gesperrt=Kiosk aus %1").arg(files.paths.system));
         for (const app::Key &key : app::settingKeys())
             QVERIFY2(!lineOf(key.name).isEmpty(), qPrintable(key.name));
-        // The bad zoom is said on standard error, not among the settings.
+        // The bad zoom is said after the settings, once, and not on standard error as well.
         QCOMPARE(line.settings.warnings.size(), 1);
-        QVERIFY(!line.text.contains(QStringLiteral("abc")));
+        QVERIFY(line.warnings.isEmpty());
+        QVERIFY2(line.text.endsWith(QStringLiteral("\n\nNicht alles gilt, wie es dasteht:\n")
+                                    + line.settings.warnings.first()),
+                 qPrintable(line.text));
+        QVERIFY(line.settings.warnings.first().contains(QStringLiteral("Zoom=abc geht nicht")));
+        QVERIFY(app::hasSettingsProblems(line));
     }
 
     void theHelpNamesEveryKeyAndItsOption()
@@ -378,7 +473,24 @@ private slots:
         QCOMPARE(line.record.protokoll, folder);
         // The settings say what the record does with it, a folder that cannot take it too.
         const QString shown = readWith(files, options + QStringList{"--einstellungen"}).text;
-        QVERIFY2(shown.endsWith(QStringLiteral("\n\n") + record::recordStatus(folder)), qPrintable(shown));
+        QVERIFY2(shown.split(QStringLiteral("\n\n")).value(2) == record::recordStatus(folder), qPrintable(shown));
+        // A folder that does not exist is a problem to show, like a setting refused.
+        QCOMPARE(app::hasSettingsProblems(line), !folder.isEmpty() || !line.settings.warnings.isEmpty());
+    }
+
+    // The sample system file as shipped changes nothing and says nothing.
+    void theSampleFileAsShippedStartsWithoutAWarning()
+    {
+        QFile sample(QStringLiteral(MOSAIKA_SOURCE_DIR "/packaging/mosaika.conf.example"));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        QTemporaryDir dir;
+        const app::SettingsFiles paths{dir.filePath(QStringLiteral("mosaika.conf")), QString()};
+        QVERIFY(sample.copy(paths.system));
+        const app::CommandLine line = app::readCommandLine({"mosaika", "--einstellungen"}, paths);
+        QVERIFY2(line.settings.warnings.isEmpty(), qPrintable(line.settings.warnings.join('\n')));
+        QVERIFY(!app::hasSettingsProblems(line));
+        for (const app::Key &key : app::settingKeys())
+            QVERIFY2(line.settings.setting(key.name).source == Source::Default, qPrintable(key.name));
     }
 
     // The sample system file names every key, and each example in it is allowed.

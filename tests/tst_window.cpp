@@ -275,33 +275,33 @@ private slots:
             const auto row = [&](const char *name) {
                 return &QTest::addRow("%s: %s", qPrintable(code), name);
             };
-            *row("documentation") << "DokuM" << flow::Dokumentation() << true << true;
-            *row("dedication") << "WidmungsM" << flow::Widmung() << true << false;
-            *row("victory") << "HymneM" << flow::Hymne() << true << false;
-            *row("invitation") << "AufgabeM" << flow::Einladung() << true << false;
+            *row("documentation") << "DokuM" << QString::fromStdString(flow::Dokumentation()) << true << true;
+            *row("dedication") << "WidmungsM" << QString::fromStdString(flow::Widmung()) << true << false;
+            *row("victory") << "HymneM" << QString::fromStdString(flow::Hymne()) << true << false;
+            *row("invitation") << "AufgabeM" << QString::fromStdString(flow::Einladung()) << true << false;
             for (int colour = 0; colour < game::ColourCount; ++colour) {
                 for (int niveau : {3, 6}) {
                     QTest::addRow("%s: question %d at level %d", qPrintable(code), colour, niveau)
-                        << "AufgabeM" << flow::AufgabeText(std::uint8_t(colour), std::uint8_t(niveau))
+                        << "AufgabeM" << QString::fromStdString(flow::AufgabeText(std::uint8_t(colour), std::uint8_t(niveau)))
                         << false << false;
                 }
                 for (int wrong : {1, 3, 4, int(game::CodeZeroDenominator), 6}) {
                     QTest::addRow("%s: wrong-answer code %d, colour %d", qPrintable(code), wrong, colour)
                         << "AufgabeM"
-                        << game::Fehlerfolge(std::uint8_t(wrong), std::uint8_t(wrong), std::uint8_t(colour)).Meldung
+                        << QString::fromStdString(game::Fehlerfolge(std::uint8_t(wrong), std::uint8_t(wrong), std::uint8_t(colour)).Meldung)
                         << false << false;
                 }
             }
             game::RandomSource random;
             const game::Reference quarter = game::Referenzbruch(9, 36);
-            *row("not reduced") << "AufgabeM" << game::beurteilen(quarter, 9, 36, 5, random).text
+            *row("not reduced") << "AufgabeM" << QString::fromStdString(game::beurteilen(quarter, 9, 36, 5, random).text)
                                 << false << false;
-            *row("right, reduce later") << "AufgabeM" << game::beurteilen(quarter, 9, 36, 4, random).text
+            *row("right, reduce later") << "AufgabeM" << QString::fromStdString(game::beurteilen(quarter, 9, 36, 4, random).text)
                                         << false << false;
             QSet<QString> praises; // drawn at random among three
             for (std::uint32_t seed = 0; praises.size() < 3; ++seed) {
                 random.seed(seed);
-                praises << game::beurteilen(quarter, 1, 4, 4, random).text;
+                praises << QString::fromStdString(game::beurteilen(quarter, 1, 4, 4, random).text);
             }
             for (const QString &praise : std::as_const(praises))
                 *row(qPrintable(praise)) << "AufgabeM" << praise << false << false;

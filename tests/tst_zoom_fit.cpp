@@ -11,6 +11,9 @@
 namespace {
 
 QStringList warnings;
+// What a zoom of 1, which every screen here has room for, left behind.
+QStringList warningsWhenItFits;
+QByteArray factorWhenItFits;
 
 app::AidOptions zoomOf2()
 {
@@ -41,6 +44,13 @@ private slots:
         w_->zufall.seed(7);
     }
     void cleanup() { w_.reset(); }
+
+    // A zoom the screen has room for is used as asked, without a word.
+    void aZoomThatFitsSaysNothing()
+    {
+        QVERIFY2(warningsWhenItFits.isEmpty(), qPrintable(warningsWhenItFits.join('\n')));
+        QCOMPARE(factorWhenItFits, QByteArray("1"));
+    }
 
     void theWindowComesAtTheLargestFactorThatFits()
     {
@@ -87,6 +97,11 @@ int main(int argc, char *argv[])
 {
     // The screen comes from the test's environment: QT_QPA_PLATFORM names its configuration.
     qInstallMessageHandler(recordWarning);
+    app::AidOptions fits;
+    fits.zoom = 1.0;
+    app::prepareZoom(fits, argc, argv);
+    warningsWhenItFits = std::exchange(warnings, {});
+    factorWhenItFits = qgetenv("QT_SCALE_FACTOR");
     app::prepareZoom(zoomOf2(), argc, argv);
     qInstallMessageHandler(nullptr);
     QApplication app(argc, argv);

@@ -353,6 +353,20 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <source>Zeigt jede Einstellung, die gilt, und woher sie kommt, und endet.</source>
         <translation>Shows every setting in effect and where it comes from, and ends.</translation>
     </message>
+    <message>
+        <source>%1 spielt weiter mit %2 Punkten aus dem letzten Spiel.</source>
+        <extracomment>%1: the login, %2: the points.</extracomment>
+        <translation>%1 goes on with %2 points from the last game.</translation>
+    </message>
+    <message>
+        <source>Für %1 gibt es kein Spiel fortzusetzen; es beginnt auf dem Startniveau.</source>
+        <extracomment>%1: the login.</extracomment>
+        <translation>There is no game to continue for %1; it starts at the start level.</translation>
+    </message>
+    <message>
+        <source>Nicht alles gilt, wie es dasteht:</source>
+        <translation>Not everything applies as written:</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1160,10 +1174,6 @@ Den.</translation>
         <translation>key names, separated by commas</translation>
     </message>
     <message>
-        <source>Beginnt auf Niveau N (1 bis 6), mit den Punkten, bei denen es beginnt. Ein Kind, das gestern Niveau 4 erreicht hat, fängt dort wieder an.</source>
-        <translation>Starts at level N (1 to 6), with the points at which that level begins. A child who reached level 4 yesterday starts there again.</translation>
-    </message>
-    <message>
         <source>Muster auf den Farben, für farbenblinde Kinder. Die Taste %1 schaltet sie jederzeit ein und aus.</source>
         <extracomment>%1: the key that switches the patterns, &quot;F9&quot;.</extracomment>
         <translation>Patterns on the colours, for colour-blind children. The key %1 switches them on and off at any time.</translation>
@@ -1220,6 +1230,44 @@ Den.</translation>
         <source>Strg+Alt+Umschalt+E</source>
         <extracomment>The teacher&apos;s keys as a keyboard in this language labels them.</extracomment>
         <translation>Ctrl+Alt+Shift+E</translation>
+    </message>
+    <message>
+        <source>Die Zeile ist kein Text in UTF-8; sie gilt nicht.</source>
+        <translation>The line is not UTF-8 text; it does not apply.</translation>
+    </message>
+    <message>
+        <source>Die Zeile ist weder ein Kommentar noch Schlüssel=Wert; sie gilt nicht.</source>
+        <translation>The line is neither a comment nor Key=Value; it does not apply.</translation>
+    </message>
+    <message>
+        <source>Fortsetzen geht nur mit einem Protokoll-Ordner; jedes Spiel beginnt auf dem Startniveau.</source>
+        <translation>Fortsetzen needs a record folder; every game starts at the start level.</translation>
+    </message>
+    <message>
+        <source>Beginnt auf Niveau N (1 bis 6), mit einem Viertel mehr als den Punkten, bei denen es beginnt, so dass ein Fehler das Niveau nicht gleich kostet. Ein Kind, das gestern Niveau 4 erreicht hat, fängt dort wieder an.</source>
+        <translation>Starts at level N (1 to 6), with a quarter more than the points at which that level begins, so that one mistake does not cost the level at once. A child who reached level 4 yesterday starts there again.</translation>
+    </message>
+    <message>
+        <source>Mit Protokoll: Jedes Kind beginnt mit den Punkten, mit denen sein letztes Spiel im Protokoll-Ordner endete, so dass die Klasse weiterspielt, wo sie aufgehört hat. Ein gewonnenes Spiel und ein Kind ohne Aufzeichnung beginnen auf dem Startniveau.</source>
+        <translation>With Protokoll: every child starts with the points their last game in the record folder ended with, so that the class goes on where it stopped. After a game that was won, and for a child without a record, the game starts at the start level.</translation>
+    </message>
+    <message>
+        <source>Einstellungen prüfen: mosaika --einstellungen</source>
+        <extracomment>After the game&apos;s name in the window&apos;s title; the command is written as it stands.</extracomment>
+        <translation>check the settings: mosaika --einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>Web</name>
+    <message>
+        <source>Das Spiel ist beendet. Du kannst dieses Fenster jetzt schließen.</source>
+        <extracomment>The page&apos;s notice after &quot;Programm-Ende&quot; in the browser, where a tab cannot close itself.</extracomment>
+        <translation>The game is over. You can close this window now.</translation>
+    </message>
+    <message>
+        <source>Neues Spiel</source>
+        <extracomment>The button on the browser page&apos;s notice that starts the game afresh.</extracomment>
+        <translation>New game</translation>
     </message>
 </context>
 <context>

@@ -353,6 +353,20 @@ GNU Genel Kamu Lisansı, sürüm 3 ya da sonrası (GPL-3.0-or-later) altında ö
         <source>Zeigt jede Einstellung, die gilt, und woher sie kommt, und endet.</source>
         <translation>Geçerli her ayarı ve nereden geldiğini gösterir ve kapanır.</translation>
     </message>
+    <message>
+        <source>%1 spielt weiter mit %2 Punkten aus dem letzten Spiel.</source>
+        <extracomment>%1: the login, %2: the points.</extracomment>
+        <translation>%1, son oyundaki %2 puanla devam ediyor.</translation>
+    </message>
+    <message>
+        <source>Für %1 gibt es kein Spiel fortzusetzen; es beginnt auf dem Startniveau.</source>
+        <extracomment>%1: the login.</extracomment>
+        <translation>%1 için devam edilecek oyun yok; oyun başlangıç seviyesinde başlar.</translation>
+    </message>
+    <message>
+        <source>Nicht alles gilt, wie es dasteht:</source>
+        <translation>Her şey yazıldığı gibi geçerli değil:</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1155,10 +1169,6 @@ Payda</translation>
         <translation>virgülle ayrılmış anahtar adları</translation>
     </message>
     <message>
-        <source>Beginnt auf Niveau N (1 bis 6), mit den Punkten, bei denen es beginnt. Ein Kind, das gestern Niveau 4 erreicht hat, fängt dort wieder an.</source>
-        <translation>Oyun N seviyesinde (1 ile 6 arası), o seviyenin başladığı puanla başlar. Dün 4. seviyeye ulaşan bir çocuk oradan yeniden başlar.</translation>
-    </message>
-    <message>
         <source>Muster auf den Farben, für farbenblinde Kinder. Die Taste %1 schaltet sie jederzeit ein und aus.</source>
         <extracomment>%1: the key that switches the patterns, &quot;F9&quot;.</extracomment>
         <translation>Renk körü çocuklar için renklerin üzerinde desenler. %1 tuşu onları her an açar ve kapatır.</translation>
@@ -1215,6 +1225,44 @@ Payda</translation>
         <source>Strg+Alt+Umschalt+E</source>
         <extracomment>The teacher&apos;s keys as a keyboard in this language labels them.</extracomment>
         <translation>Ctrl+Alt+Shift+E</translation>
+    </message>
+    <message>
+        <source>Die Zeile ist kein Text in UTF-8; sie gilt nicht.</source>
+        <translation>Satır UTF-8 metni değil; geçerli değil.</translation>
+    </message>
+    <message>
+        <source>Die Zeile ist weder ein Kommentar noch Schlüssel=Wert; sie gilt nicht.</source>
+        <translation>Satır ne bir yorum ne de Anahtar=Değer; geçerli değil.</translation>
+    </message>
+    <message>
+        <source>Fortsetzen geht nur mit einem Protokoll-Ordner; jedes Spiel beginnt auf dem Startniveau.</source>
+        <translation>Fortsetzen yalnızca bir kayıt klasörüyle çalışır; her oyun başlangıç seviyesinde başlar.</translation>
+    </message>
+    <message>
+        <source>Beginnt auf Niveau N (1 bis 6), mit einem Viertel mehr als den Punkten, bei denen es beginnt, so dass ein Fehler das Niveau nicht gleich kostet. Ein Kind, das gestern Niveau 4 erreicht hat, fängt dort wieder an.</source>
+        <translation>Oyun N seviyesinde (1 ile 6 arası), o seviyenin başladığı puanın dörtte biri fazlasıyla başlar; böylece tek bir hata seviyeyi hemen kaybettirmez. Dün 4. seviyeye ulaşan bir çocuk oradan yeniden başlar.</translation>
+    </message>
+    <message>
+        <source>Mit Protokoll: Jedes Kind beginnt mit den Punkten, mit denen sein letztes Spiel im Protokoll-Ordner endete, so dass die Klasse weiterspielt, wo sie aufgehört hat. Ein gewonnenes Spiel und ein Kind ohne Aufzeichnung beginnen auf dem Startniveau.</source>
+        <translation>Protokoll ile: Her çocuk, kayıt klasöründeki son oyununun bittiği puanla başlar; böylece sınıf kaldığı yerden devam eder. Kazanılmış bir oyundan sonra ve kaydı olmayan bir çocuk için oyun başlangıç seviyesinde başlar.</translation>
+    </message>
+    <message>
+        <source>Einstellungen prüfen: mosaika --einstellungen</source>
+        <extracomment>After the game&apos;s name in the window&apos;s title; the command is written as it stands.</extracomment>
+        <translation>ayarları denetleyin: mosaika --einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>Web</name>
+    <message>
+        <source>Das Spiel ist beendet. Du kannst dieses Fenster jetzt schließen.</source>
+        <extracomment>The page&apos;s notice after &quot;Programm-Ende&quot; in the browser, where a tab cannot close itself.</extracomment>
+        <translation>Oyun bitti. Bu pencereyi şimdi kapatabilirsin.</translation>
+    </message>
+    <message>
+        <source>Neues Spiel</source>
+        <extracomment>The button on the browser page&apos;s notice that starts the game afresh.</extracomment>
+        <translation>Yeni oyun</translation>
     </message>
 </context>
 <context>

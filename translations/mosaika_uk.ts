@@ -353,6 +353,20 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
         <source>Zeigt jede Einstellung, die gilt, und woher sie kommt, und endet.</source>
         <translation>Показує всі чинні налаштування і звідки вони взялися, і завершує роботу.</translation>
     </message>
+    <message>
+        <source>%1 spielt weiter mit %2 Punkten aus dem letzten Spiel.</source>
+        <extracomment>%1: the login, %2: the points.</extracomment>
+        <translation>%1 продовжує з %2 балами з останньої гри.</translation>
+    </message>
+    <message>
+        <source>Für %1 gibt es kein Spiel fortzusetzen; es beginnt auf dem Startniveau.</source>
+        <extracomment>%1: the login.</extracomment>
+        <translation>Для %1 немає гри, яку можна продовжити; гра починається з початкового рівня.</translation>
+    </message>
+    <message>
+        <source>Nicht alles gilt, wie es dasteht:</source>
+        <translation>Не все діє так, як написано:</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1158,10 +1172,6 @@ Nenner</source>
         <translation>назви ключів через кому</translation>
     </message>
     <message>
-        <source>Beginnt auf Niveau N (1 bis 6), mit den Punkten, bei denen es beginnt. Ein Kind, das gestern Niveau 4 erreicht hat, fängt dort wieder an.</source>
-        <translation>Починає з рівня N (від 1 до 6) з тією кількістю балів, з якої цей рівень починається. Дитина, яка вчора дійшла до рівня 4, знову починає звідти.</translation>
-    </message>
-    <message>
         <source>Muster auf den Farben, für farbenblinde Kinder. Die Taste %1 schaltet sie jederzeit ein und aus.</source>
         <extracomment>%1: the key that switches the patterns, &quot;F9&quot;.</extracomment>
         <translation>Візерунки на кольорах для дітей, які не розрізняють кольорів. Клавіша %1 будь-коли вмикає і вимикає їх.</translation>
@@ -1218,6 +1228,44 @@ Nenner</source>
         <source>Strg+Alt+Umschalt+E</source>
         <extracomment>The teacher&apos;s keys as a keyboard in this language labels them.</extracomment>
         <translation>Ctrl+Alt+Shift+E</translation>
+    </message>
+    <message>
+        <source>Die Zeile ist kein Text in UTF-8; sie gilt nicht.</source>
+        <translation>Рядок не є текстом у UTF-8; він не діє.</translation>
+    </message>
+    <message>
+        <source>Die Zeile ist weder ein Kommentar noch Schlüssel=Wert; sie gilt nicht.</source>
+        <translation>Рядок не є ні коментарем, ні Ключ=Значення; він не діє.</translation>
+    </message>
+    <message>
+        <source>Fortsetzen geht nur mit einem Protokoll-Ordner; jedes Spiel beginnt auf dem Startniveau.</source>
+        <translation>Fortsetzen працює лише з текою для записів; кожна гра починається з початкового рівня.</translation>
+    </message>
+    <message>
+        <source>Beginnt auf Niveau N (1 bis 6), mit einem Viertel mehr als den Punkten, bei denen es beginnt, so dass ein Fehler das Niveau nicht gleich kostet. Ein Kind, das gestern Niveau 4 erreicht hat, fängt dort wieder an.</source>
+        <translation>Починає з рівня N (від 1 до 6) з балами на чверть більшими, ніж ті, з яких цей рівень починається, щоб одна помилка не коштувала рівня одразу. Дитина, яка вчора дійшла до рівня 4, знову починає звідти.</translation>
+    </message>
+    <message>
+        <source>Mit Protokoll: Jedes Kind beginnt mit den Punkten, mit denen sein letztes Spiel im Protokoll-Ordner endete, so dass die Klasse weiterspielt, wo sie aufgehört hat. Ein gewonnenes Spiel und ein Kind ohne Aufzeichnung beginnen auf dem Startniveau.</source>
+        <translation>З Protokoll: кожна дитина починає з балами, якими закінчилася її остання гра в теці для записів, тож клас продовжує там, де зупинився. Після виграної гри й для дитини без записів гра починається з початкового рівня.</translation>
+    </message>
+    <message>
+        <source>Einstellungen prüfen: mosaika --einstellungen</source>
+        <extracomment>After the game&apos;s name in the window&apos;s title; the command is written as it stands.</extracomment>
+        <translation>перевірте налаштування: mosaika --einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>Web</name>
+    <message>
+        <source>Das Spiel ist beendet. Du kannst dieses Fenster jetzt schließen.</source>
+        <extracomment>The page&apos;s notice after &quot;Programm-Ende&quot; in the browser, where a tab cannot close itself.</extracomment>
+        <translation>Гру завершено. Тепер можна закрити це вікно.</translation>
+    </message>
+    <message>
+        <source>Neues Spiel</source>
+        <extracomment>The button on the browser page&apos;s notice that starts the game afresh.</extracomment>
+        <translation>Нова гра</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,10 @@
 #include "command_line.h"
 
 #include "language/language.h"
+#include "printable.h"
 #include "record/writer.h"
 #include "report_command.h"
+#include "resume.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -66,6 +68,20 @@ QString chooseLanguage(const QStringList &arguments, const SettingsFiles &files)
     if (!asked.isEmpty() && !inFiles.fixed)
         return asked;
     return inFiles.value.isValid() ? inFiles.value.toString() : language::systemChoice();
+}
+
+// What Fortsetzen does for this login, for --einstellungen.
+QString resumeStatus(std::optional<std::uint16_t> score, const QString &login)
+{
+    if (score)
+        //: %1: the login, %2: the points.
+        return said(QT_TRANSLATE_NOOP("CommandLine", "%1 spielt weiter mit %2 Punkten aus dem letzten Spiel."))
+            .arg(printable(login))
+            .arg(*score);
+    //: %1: the login.
+    return said(QT_TRANSLATE_NOOP("CommandLine", "Für %1 gibt es kein Spiel fortzusetzen; es beginnt auf dem "
+                                                 "Startniveau."))
+        .arg(printable(login));
 }
 
 CommandLine finish(QString text)
@@ -155,7 +171,7 @@ QString unknownOptions(const QCommandLineParser &parser, const QStringList &argu
 {
     QStringList written;
     for (const QString &name : parser.unknownOptionNames())
-        written << asWritten(arguments, name);
+        written << printable(asWritten(arguments, name));
     written.removeDuplicates();
     QString text = written.size() == 1
         ? said(QT_TRANSLATE_NOOP("CommandLine", "Unbekannte Option „%1“.")).arg(written.first())
@@ -195,7 +211,7 @@ bool readSettingOptions(const QCommandLineParser &parser, OptionValues &values, 
         if (!value) {
             //: %1: the option, %2: the value given, %3: what is allowed.
             error = said(QT_TRANSLATE_NOOP("CommandLine", "--%1 „%2“ geht nicht, erlaubt ist %3."))
-                        .arg(key.option, text, key.kind->allowed());
+                        .arg(key.option, printable(text), key.kind->allowed());
             return false;
         }
         values.append({key.name, *value});
@@ -243,7 +259,8 @@ CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &f
         return refuse(parser.unknownOptionNames().isEmpty() ? parser.errorText()
                                                             : unknownOptions(parser, arguments));
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return refuse(said(QT_TRANSLATE_NOOP("CommandLine", "Unerwartetes Argument „%1“.")).arg(extra.first()));
+        return refuse(
+            said(QT_TRANSLATE_NOOP("CommandLine", "Unerwartetes Argument „%1“.")).arg(printable(extra.first())));
     if (parser.isSet(help))
         return finish(parser.helpText().trimmed() + QStringLiteral("\n\n") + filesHelp());
     if (parser.isSet(version))
@@ -259,6 +276,7 @@ CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &f
     if (!readSettingOptions(parser, values, error))
         return refuse(error);
     CommandLine line{.settings = loadSettings(files, values), .sprache = sprache};
+    line.warnings = line.settings.warnings;
     line.record = readReportOptions(parser);
     if (!line.record.error.isEmpty())
         return refuse(line.record.error);
@@ -270,12 +288,28 @@ CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &f
     }
     line.record.protokoll = line.settings.value(keys::Protokoll).toString();
     line.aids = aidOptions(line.settings);
-    if (parser.isSet(showSettings)) {
-        line.exitCode = 0;
-        line.text = describeSettings(line.settings) + QStringLiteral("\n\n")
-            + record::recordStatus(line.record.protokoll);
-    }
+    const bool fortsetzen = line.settings.value(keys::Fortsetzen).toBool() && !line.record.protokoll.isEmpty();
+    if (fortsetzen)
+        line.fortsetzung = lastScore(line.record.protokoll, record::thisPlayer().login);
+    if (!parser.isSet(showSettings))
+        return line;
+    // The printout lists the warnings itself.
+    line.warnings.clear();
+    line.exitCode = 0;
+    QStringList parts = {describeSettings(line.settings), record::recordStatus(line.record.protokoll)};
+    if (fortsetzen)
+        parts.last() += QLatin1Char(' ') + resumeStatus(line.fortsetzung, record::thisPlayer().login);
+    if (!line.settings.warnings.isEmpty())
+        parts << said(QT_TRANSLATE_NOOP("CommandLine", "Nicht alles gilt, wie es dasteht:")) + QLatin1Char('\n')
+                + line.settings.warnings.join(QLatin1Char('\n'));
+    line.text = parts.join(QStringLiteral("\n\n"));
     return line;
+}
+
+bool hasSettingsProblems(const CommandLine &commandLine)
+{
+    const QString &folder = commandLine.record.protokoll;
+    return !commandLine.settings.warnings.isEmpty() || (!folder.isEmpty() && !record::folderProblem(folder).isEmpty());
 }
 
 void printCommandLineText(const CommandLine &commandLine)

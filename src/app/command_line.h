@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 class QCommandLineParser;
@@ -33,7 +34,16 @@ struct CommandLine {
     AidOptions aids{};
     // Where the game is recorded.
     RecordOptions record{};
+    // With Fortsetzen: the score this child's last recorded game ended with, if any.
+    std::optional<std::uint16_t> fortsetzung{};
+    // Lines for standard error before anything else: the settings' warnings, unless the
+    // text shows them.
+    QStringList warnings{};
 };
+
+// Whether anything the teacher set up does not work as set: a warning about the settings,
+// or a record folder that cannot take the record.
+bool hasSettingsProblems(const CommandLine &commandLine);
 
 // Reads the arguments as the application holds them, the program's name first, and lays
 // them over the settings files given (none by default). Speaks the language they choose

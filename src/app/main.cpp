@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
         QCoreApplication reader(argc, argv);
         commandLine = app::readCommandLine(QCoreApplication::arguments(), app::SettingsFiles::find());
     }
-    app::printWarnings(commandLine.settings.warnings);
+    app::printWarnings(commandLine.warnings);
     if (commandLine.exitCode) {
         app::printCommandLineText(commandLine);
         return *commandLine.exitCode;
@@ -35,7 +35,9 @@ int main(int argc, char *argv[])
     language::use(commandLine.sprache);
     app::setProgramIcon();
     TMosaikaF MosaikaF;
-    app::setUpWindow(MosaikaF, commandLine.settings);
+    app::setUpWindow(MosaikaF, commandLine.settings, commandLine.fortsetzung);
+    if (app::hasSettingsProblems(commandLine))
+        app::markSettingsProblems(MosaikaF);
     if (!commandLine.record.protokoll.isEmpty())
         app::startRecord(MosaikaF, commandLine.record.protokoll);
     app::showWindow(MosaikaF, commandLine.aids);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings.h"
 
+#include "printable.h"
+#include "settings_file.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -44,14 +47,6 @@ QString keyNames(bool includeSystemOnly)
     return names.join(QStringLiteral(", "));
 }
 
-// A file's value as text: QSettings turns an unquoted "1,5" into a list of two.
-QString asText(const QVariant &value)
-{
-    if (value.metaType().id() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
-}
-
 } // namespace
 
 SettingsFiles SettingsFiles::find()
@@ -80,6 +75,11 @@ Settings::Settings()
         settings_.insert(key.name, Setting{.value = defaultValue(key)});
 }
 
+void Settings::warn(const QString &where, const QString &what)
+{
+    warnings << QStringLiteral("%1: %2: %3").arg(QCoreApplication::applicationName(), printable(where), what);
+}
+
 const Setting &Settings::setting(const QString &key) const
 {
     const auto found = settings_.constFind(key);
@@ -99,35 +99,42 @@ public:
     {
         if (path.isEmpty() || !QFileInfo::exists(path))
             return;
-        QSettings file(path, QSettings::IniFormat);
-        if (file.status() != QSettings::NoError || !QFileInfo(path).isReadable()) {
+        QFile file(path);
+        if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
             warn(path, QCoreApplication::translate("Settings",
                                                    "Die Datei lässt sich nicht lesen; ihre Einstellungen "
                                                    "gelten nicht."));
             return;
         }
+        const SettingsFileText text = parseSettingsFile(file.readAll());
+        const auto at = [&](int line) { return QStringLiteral("%1:%2").arg(path).arg(line); };
+        for (const int line : text.notText)
+            warn(at(line), QCoreApplication::translate("Settings",
+                                                       "Die Zeile ist kein Text in UTF-8; sie gilt nicht."));
+        for (const int line : text.noEntry)
+            warn(at(line), QCoreApplication::translate("Settings",
+                                                       "Die Zeile ist weder ein Kommentar noch Schlüssel=Wert; "
+                                                       "sie gilt nicht."));
         QList<std::pair<const Key *, QVariant>> entries;
-        const QStringList names = file.allKeys();
-        for (const QString &name : names) {
-            const QString text = asText(file.value(name));
-            const Key *key = findKey(name);
+        for (const FileEntry &entry : text.entries) {
+            const Key *key = findKey(entry.key);
             if (!key) {
-                warn(path, QCoreApplication::translate("Settings",
-                                                       "Den Schlüssel „%1“ gibt es nicht; erlaubt sind %2.")
-                               .arg(name, keyNames(source == Source::SystemFile)));
+                warn(at(entry.line), QCoreApplication::translate("Settings",
+                                                                 "Den Schlüssel „%1“ gibt es nicht; erlaubt sind %2.")
+                                         .arg(printable(entry.key), keyNames(source == Source::SystemFile)));
                 continue;
             }
             if (key->systemOnly && source != Source::SystemFile) {
-                warn(path, QCoreApplication::translate("Settings",
-                                                       "%1 gilt nur in der Datei des Systems, nicht hier.")
-                               .arg(key->name));
+                warn(at(entry.line), QCoreApplication::translate("Settings",
+                                                                 "%1 gilt nur in der Datei des Systems, nicht hier.")
+                                         .arg(key->name));
                 continue;
             }
-            const std::optional<QVariant> value = key->kind->read(text);
+            const std::optional<QVariant> value = key->kind->read(entry.value);
             if (!value) {
-                warn(path, QCoreApplication::translate("Settings",
-                                                       "%1=%2 geht nicht, erlaubt ist %3; %4")
-                               .arg(key->name, text, key->kind->allowed(), standing(*key)));
+                warn(at(entry.line), QCoreApplication::translate("Settings",
+                                                                 "%1=%2 geht nicht, erlaubt ist %3; %4")
+                                         .arg(key->name, printable(entry.value), key->kind->allowed(), standing(*key)));
                 continue;
             }
             entries.append({key, *value});
@@ -155,10 +162,7 @@ public:
     }
 
 private:
-    void warn(const QString &where, const QString &what)
-    {
-        s_.warnings << QStringLiteral("%1: %2: %3").arg(QCoreApplication::applicationName(), where, what);
-    }
+    void warn(const QString &where, const QString &what) { s_.warn(where, what); }
 
     // What stands instead of a value left out.
     QString standing(const Key &key) const
@@ -231,7 +235,7 @@ private:
                 warn(path, QCoreApplication::translate("Settings",
                                                        "Gesperrt nennt „%1“, einen Schlüssel, den es nicht "
                                                        "gibt; erlaubt sind %2.")
-                               .arg(name, keyNames(false)));
+                               .arg(printable(name), keyNames(false)));
                 continue;
             }
             s_.settings_[key->name].fixed = true;
@@ -251,6 +255,11 @@ Settings loadSettings(const SettingsFiles &files, const OptionValues &options)
     reader.readFile(files.system, Source::SystemFile);
     reader.readFile(files.user, Source::UserFile);
     reader.readOptions(options);
+    const Setting &fortsetzen = settings.setting(keys::Fortsetzen);
+    if (fortsetzen.value.toBool() && !settings.isSet(keys::Protokoll))
+        settings.warn(fortsetzen.where, QCoreApplication::translate("Settings",
+                                                                   "Fortsetzen geht nur mit einem Protokoll-Ordner; "
+                                                                   "jedes Spiel beginnt auf dem Startniveau."));
     return settings;
 }
 

@@ -52,8 +52,11 @@ public:
     QVariant value(const QString &key) const { return setting(key).value; }
     bool isSet(const QString &key) const { return value(key).isValid(); }
 
-    // One German line for each entry that was left out, to print on standard error.
+    // One German line for each entry that was left out, or that cannot work as set, to
+    // print on standard error.
     QStringList warnings;
+    // Adds such a line: where (a file, a file's line, an option) and what.
+    void warn(const QString &where, const QString &what);
     // The files looked at, for --einstellungen.
     SettingsFiles files;
 

@@ -212,9 +212,10 @@ const std::array Keys{
         .help =
             [] {
                 return said(QT_TRANSLATE_NOOP("Settings",
-                                              "Beginnt auf Niveau N (1 bis 6), mit den Punkten, bei denen es "
-                                              "beginnt. Ein Kind, das gestern Niveau 4 erreicht hat, fängt "
-                                              "dort wieder an."));
+                                              "Beginnt auf Niveau N (1 bis 6), mit einem Viertel mehr als den "
+                                              "Punkten, bei denen es beginnt, so dass ein Fehler das Niveau "
+                                              "nicht gleich kostet. Ein Kind, das gestern Niveau 4 erreicht "
+                                              "hat, fängt dort wieder an."));
             },
         .fallback = QStringLiteral("1")},
     Key{.name = keys::Muster, .option = QStringLiteral("muster"), .kind = &Switch,
@@ -320,6 +321,16 @@ const std::array Keys{
                                               "Spiels im Ordner auf (ohne diese Einstellung wird nichts "
                                               "gespeichert)."));
             }},
+    Key{.name = keys::Fortsetzen, .option = QStringLiteral("fortsetzen"), .kind = &Switch,
+        .help =
+            [] {
+                return said(QT_TRANSLATE_NOOP("Settings",
+                                              "Mit Protokoll: Jedes Kind beginnt mit den Punkten, mit denen sein "
+                                              "letztes Spiel im Protokoll-Ordner endete, so dass die Klasse "
+                                              "weiterspielt, wo sie aufgehört hat. Ein gewonnenes Spiel und ein "
+                                              "Kind ohne Aufzeichnung beginnen auf dem Startniveau."));
+            },
+        .fallback = QStringLiteral("nein")},
     Key{.name = keys::Gesperrt, .option = {}, .kind = &KeyList,
         .help =
             [] {
@@ -341,7 +352,7 @@ std::span<const Key> settingKeys()
 const Key *findKey(const QString &name)
 {
     for (const Key &key : Keys) {
-        if (key.name == name)
+        if (key.name.compare(name, Qt::CaseInsensitive) == 0)
             return &key;
     }
     return nullptr;

@@ -52,6 +52,7 @@ inline const QString TippenZaehlt = QStringLiteral("TippenZaehlt");
 inline const QString Kiosk = QStringLiteral("Kiosk");
 inline const QString Sprache = QStringLiteral("Sprache");
 inline const QString Protokoll = QStringLiteral("Protokoll");
+inline const QString Fortsetzen = QStringLiteral("Fortsetzen");
 inline const QString Gesperrt = QStringLiteral("Gesperrt");
 } // namespace keys
 
@@ -63,7 +64,7 @@ inline constexpr int LongestIdleSeconds = 3600;
 // All keys, in the order --help and --einstellungen list them.
 std::span<const Key> settingKeys();
 
-// The key of that name, or null.
+// The key of that name, in any case ("startniveau"), or null.
 const Key *findKey(const QString &name);
 
 // The key's default value.

@@ -2,6 +2,7 @@
 #include "window_setup.h"
 
 #include "aids.h"
+#include "game/levels.h"
 #include "board_reader.h"
 #include "mosaikaf.h"
 #include "patterns_view.h"
@@ -9,10 +10,11 @@
 
 namespace app {
 
-ui::Classroom classroomOf(const Settings &settings)
+ui::Classroom classroomOf(const Settings &settings, std::optional<std::uint16_t> fortsetzung)
 {
     ui::Classroom classroom;
-    classroom.startniveau = static_cast<std::uint8_t>(settings.value(keys::Startniveau).toInt());
+    classroom.startpunkte =
+        fortsetzung.value_or(game::Startpunkte(static_cast<std::uint8_t>(settings.value(keys::Startniveau).toInt())));
     const int seconds = settings.value(keys::Ruhezeit).toInt();
     if (seconds > 0)
         classroom.idleTicks = static_cast<std::uint16_t>(seconds * 1000 / TMosaikaF::TickMs);
@@ -23,10 +25,17 @@ ui::Classroom classroomOf(const Settings &settings)
     return classroom;
 }
 
-void setUpWindow(TMosaikaF &window, const Settings &settings)
+void setUpWindow(TMosaikaF &window, const Settings &settings, std::optional<std::uint16_t> fortsetzung)
 {
-    window.setClassroom(classroomOf(settings));
+    window.setClassroom(classroomOf(settings, fortsetzung));
     applyAids(window, aidOptions(settings));
+}
+
+void markSettingsProblems(TMosaikaF &window)
+{
+    //: After the game's name in the window's title; the command is written as it stands.
+    window.setWindowTitle(window.windowTitle() + QStringLiteral(" – ")
+                          + QCoreApplication::translate("Settings", "Einstellungen prüfen: mosaika --einstellungen"));
 }
 
 bool numberPadWanted(const AidOptions &options)

@@ -152,7 +152,7 @@ QString Zellname(std::optional<std::uint8_t> colour, int row, int column)
             .arg(column);
     //: A board cell: %1 its colour, %2 its row, %3 its column, counted from 1.
     return QCoreApplication::translate("AccessibleTexts", "%1, Zeile %2, Spalte %3")
-        .arg(game::Farbname(*colour))
+        .arg(QString::fromStdString(game::Farbname(*colour)))
         .arg(row)
         .arg(column);
 }
@@ -176,19 +176,13 @@ QString SpielfeldTasten()
                                        "und Strg+Ende zum ersten und letzten Quadrat.");
 }
 
-QString AntwortUnveraendert()
-{
-    return QCoreApplication::translate("AccessibleTexts",
-                                       "Ändere zuerst deine Antwort, dann prüfe ich sie wieder.");
-}
-
 QString Summenname(const std::vector<SumTerm> &terms, bool whole)
 {
     QStringList parts;
     for (const SumTerm &term : terms)
         //: One fraction of the sum row: %1 its colour, %2 over %3 the fraction.
         parts << QCoreApplication::translate("AccessibleTexts", "%1 %2/%3")
-                     .arg(game::Farbname(term.colour), term.zaehler, term.nenner);
+                     .arg(QString::fromStdString(game::Farbname(term.colour)), term.zaehler, term.nenner);
     const QString sum = parts.join(QStringLiteral(" + "));
     if (whole)
         //: The sum row read out when it adds up to one whole. %1: "gelb 1/3 + hellgrün 2/3".

@@ -60,10 +60,6 @@ struct SumTerm {
 // The board's description while it is a table that the keys walk.
 QString SpielfeldTasten();
 
-// Read out when Enter would check a wrong answer that has not been changed since: the check
-// waits for a change, and a child who cannot see the red field hears why nothing happens.
-QString AntwortUnveraendert();
-
 // The sum row read as one line: "Summe: gelb 1/3 + hellgrün 2/3 = 1 (Ganzes)".
 QString Summenname(const std::vector<SumTerm> &terms, bool whole);
 

@@ -4,10 +4,9 @@
 
 #include "game/tables.h"
 
-#include <QList>
-#include <QString>
-
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace flow {
 
@@ -21,8 +20,8 @@ enum class Outcome {
 
 // One evaluated check as the player typed it, before an entry that is no number was replaced.
 struct Try {
-    QString zaehler;
-    QString nenner;
+    std::string zaehler;
+    std::string nenner;
 };
 
 struct FinishedQuestion {
@@ -31,7 +30,7 @@ struct FinishedQuestion {
     std::uint8_t spalten = 0;
     std::uint8_t index = 0;   // the asked colour index, 5 and 6 for the sums
     game::TBruch richtig{};   // the reduced share of the colour
-    QList<Try> versuche{};    // the player's own checks, in order
+    std::vector<Try> versuche{};    // the player's own checks, in order
     Outcome outcome = Outcome::Accepted;
     std::uint16_t punkteVorher = 0;
     std::uint16_t punkteNachher = 0;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memo_texts.h"
 
-#include <QCoreApplication>
+#include "text/text.h"
 
 namespace flow {
 
-QString Einladung()
+std::string Einladung()
 {
     //: Six lines in the task box before the first board.
-    return QCoreApplication::translate("MemoTexts",
+    return text::translate("MemoTexts",
                           "Spiel starten:\n"
                           "\n"
                           "Start-Schalter anklicken\n"
@@ -17,10 +17,10 @@ QString Einladung()
                           "oder Eingabe-Taste drücken!");
 }
 
-QString Hymne()
+std::string Hymne()
 {
     //: The victory: ten lines, the first four and the last two empty.
-    return QCoreApplication::translate("MemoTexts",
+    return text::translate("MemoTexts",
                           "\n\n\n\n"
                           "Herzlichen Glückwunsch!\n"
                           "\n"
@@ -29,11 +29,11 @@ QString Hymne()
                           "\n");
 }
 
-QString Widmung()
+std::string Widmung()
 {
     //: The dedication: 19 lines, short enough to stand whole in the window; the last
     //: line, after two empty ones, says that a click into it closes it.
-    return QCoreApplication::translate("MemoTexts",
+    return text::translate("MemoTexts",
                           "Mosaika - ein Spiel für die ersten Berührungen mit Brüchen -\n"
                           "\n"
                           "Gewidmet allen Kindern,\n"
@@ -55,11 +55,11 @@ QString Widmung()
                           "(Fenster verlassen, indem man reinklickt...)");
 }
 
-QString Dokumentation()
+std::string Dokumentation()
 {
     //: The documentation for teachers, laid out by hand: blanks indent, every line at most
     //: 69 characters long, words hyphenated at the line ends.
-    return QCoreApplication::translate("MemoTexts",
+    return text::translate("MemoTexts",
         "\n"
         "                            Dokumentationstext zu\n"
         "\n"

@@ -3,13 +3,13 @@
 // The texts of the four memos: the invitation in the task memo, the victory memo, the
 // dedication and the documentation for teachers. A line break is a single "\n".
 
-#include <QString>
+#include <string>
 
 namespace flow {
 
-QString Einladung();
-QString Hymne();
-QString Widmung();
-QString Dokumentation();
+std::string Einladung();
+std::string Hymne();
+std::string Widmung();
+std::string Dokumentation();
 
 } // namespace flow

@@ -3,7 +3,7 @@
 
 #include "game/tables.h"
 
-#include <QCoreApplication>
+#include "text/text.h"
 
 namespace flow {
 
@@ -14,37 +14,37 @@ constexpr std::uint8_t SimplifyLevel = 4;
 
 } // namespace
 
-QString AufgabeText(std::uint8_t index, std::uint8_t niveau)
+std::string AufgabeText(std::uint8_t index, std::uint8_t niveau)
 {
-    const QString NAME = game::FarbnameGross(index);
-    const QString name = game::FarbnameImSatz(index);
+    const std::string NAME = game::FarbnameGross(index);
+    const std::string name = game::FarbnameImSatz(index);
     if (index >= game::Green)
         //: A sum question. %1: the colour in capitals ("GRÜN"), %2: the same colour in
         //: small letters ("grün"), both as the sentence needs them (see the context
         //: ColoursInSentences). The five blanks after the question mark are part of it.
-        return QCoreApplication::translate(
+        return text::format(text::translate(
                    "Question",
                    "Wie groß ist die SUMME der Anteile aller %1en an allen farbigen Quadraten?     "
                    "Bitte gib die Anzahl der %2en Quadrate als Zähler und die Anzahl aller "
-                   "Quadrate als Nenner ein und vereinfache, wenn möglich!")
-            .arg(NAME, name);
+                   "Quadrate als Nenner ein und vereinfache, wenn möglich!"),
+                            {NAME, name});
     if (niveau >= SimplifyLevel)
         //: The question about one colour from level 4 on, which asks for the reduced form.
         //: %1: the colour in capitals ("GELB"), %2: in small letters ("gelb").
-        return QCoreApplication::translate(
+        return text::format(text::translate(
                    "Question",
                    "Wie groß ist der Anteil der %1en an allen farbigen Quadraten?     "
                    "Bitte gib die Anzahl der %2en Quadrate als Zähler und die Anzahl aller "
-                   "Quadrate als Nenner ein und vereinfache, wenn möglich!")
-            .arg(NAME, name);
+                   "Quadrate als Nenner ein und vereinfache, wenn möglich!"),
+                            {NAME, name});
     //: The question about one colour on levels 1 to 3. %1: the colour in capitals
     //: ("HELLROT"), %2: in small letters ("hellrot").
-    return QCoreApplication::translate(
+    return text::format(text::translate(
                "Question",
                "Wie groß ist der Anteil der %1en an allen farbigen Quadraten?     "
                "Bitte gib die Anzahl der %2en Quadrate als Zähler und die Anzahl aller "
-               "Quadrate als Nenner ein!")
-        .arg(NAME, name);
+               "Quadrate als Nenner ein!"),
+                            {NAME, name});
 }
 
 EqualsColours Gleichfarben(std::uint8_t index)

@@ -2,14 +2,13 @@
 #pragma once
 // The wording of a question and the colours of the equals sign that go with it.
 
-#include <QString>
-
 #include <cstdint>
+#include <string>
 
 namespace flow {
 
 // The question about colour index 0 to 4, or about the sum colour 5 or 6.
-QString AufgabeText(std::uint8_t index, std::uint8_t niveau);
+std::string AufgabeText(std::uint8_t index, std::uint8_t niveau);
 
 // Palette indices for the equals sign (GleichL) and the panel around it (GleichP):
 // a sum shows the light shade framed by the dark one.

@@ -3,7 +3,7 @@
 // The keys the window answers besides typing, Enter and Tab: named once, for the window
 // that listens for them and for the help texts that name them.
 
-#include <QtGlobal>
+#include "text/noop.h"
 
 namespace flow {
 

@@ -12,13 +12,13 @@ Geometry FeldGeometrie(std::uint8_t zeilen, std::uint8_t spalten)
     geo.p = geo.d + 1;
     const int width = spalten * geo.p + 1;
     const int height = zeilen * geo.p + 1;
-    geo.spielP = QRect((FrameSide - width) / 2, (FrameSide - height) / 2, width, height);
+    geo.spielP = Rect{(FrameSide - width) / 2, (FrameSide - height) / 2, width, height};
     return geo;
 }
 
-QRect Zellrechteck(const Geometry &geo, int i, int j)
+Rect Zellrechteck(const Geometry &geo, int i, int j)
 {
-    return QRect(j * geo.p + 1, i * geo.p + 1, geo.d, geo.d);
+    return {j * geo.p + 1, i * geo.p + 1, geo.d, geo.d};
 }
 
 std::uint32_t Ziehbereich(std::uint8_t niveau)

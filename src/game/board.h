@@ -2,9 +2,8 @@
 #pragma once
 // The board's geometry, the colour rule for one cell, and the colour counts.
 
+#include "rect.h"
 #include "tables.h"
-
-#include <QRect>
 
 #include <array>
 #include <cstdint>
@@ -18,13 +17,13 @@ inline constexpr int FrameSide = 521;
 struct Geometry {
     int d = 0;      // cell side
     int p = 0;      // pitch: cell side and one pixel of black line
-    QRect spielP;   // the board panel inside its frame
+    Rect spielP;    // the board panel inside its frame
 };
 
 Geometry FeldGeometrie(std::uint8_t zeilen, std::uint8_t spalten);
 
 // The cell in row i, column j, relative to the board panel.
-QRect Zellrechteck(const Geometry &geo, int i, int j);
+Rect Zellrechteck(const Geometry &geo, int i, int j);
 
 // How many values the draw for one cell takes at this level.
 std::uint32_t Ziehbereich(std::uint8_t niveau);

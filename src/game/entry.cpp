@@ -5,41 +5,41 @@ namespace game {
 
 namespace {
 
-int hexValue(QChar c)
+// Bytes of a letter outside ASCII are no digit of any base.
+int hexValue(char c)
 {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 } // namespace
 
-std::optional<std::int32_t> StrToInt(const QString &text)
+std::optional<std::int32_t> StrToInt(std::string_view text)
 {
-    qsizetype i = 0;
-    const qsizetype end = text.size();
-    while (i < end && text[i] == u' ')
+    std::size_t i = 0;
+    const std::size_t end = text.size();
+    while (i < end && text[i] == ' ')
         ++i;
 
     bool negative = false;
-    if (i < end && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
         ++i;
     }
 
     int base = 10;
-    if (i < end && text[i] == u'$') {
+    if (i < end && text[i] == '$') {
         base = 16;
         ++i;
-    } else if (i < end && (text[i] == u'x' || text[i] == u'X')) {
+    } else if (i < end && (text[i] == 'x' || text[i] == 'X')) {
         base = 16;
         ++i;
-    } else if (i + 1 < end && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+    } else if (i + 1 < end && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         base = 16;
         i += 2;
     }
@@ -63,7 +63,7 @@ std::optional<std::int32_t> StrToInt(const QString &text)
     return static_cast<std::int32_t>(signedPattern);
 }
 
-std::optional<std::uint16_t> EintragLesen(const QString &text)
+std::optional<std::uint16_t> EintragLesen(std::string_view text)
 {
     const auto value = StrToInt(text);
     if (!value)

@@ -2,10 +2,9 @@
 #pragma once
 // Reading what the player typed into an answer entry.
 
-#include <QString>
-
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace game {
 
@@ -14,9 +13,9 @@ namespace game {
 // text must form the number; anything else, trailing blanks included, is no number.
 // Decimal values must fit 32 signed bits, hexadecimal ones 32 unsigned bits (which
 // read as their signed 32-bit pattern).
-std::optional<std::int32_t> StrToInt(const QString &text);
+std::optional<std::int32_t> StrToInt(std::string_view text);
 
 // The entry as the game counts it: the low 16 bits of the integer, so "-5" is 65531.
-std::optional<std::uint16_t> EintragLesen(const QString &text);
+std::optional<std::uint16_t> EintragLesen(std::string_view text);
 
 } // namespace game

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "judging.h"
 
-#include <QCoreApplication>
+#include "text/text.h"
 
 namespace game {
 
@@ -10,35 +10,35 @@ namespace {
 // From this level on an answer must be fully reduced.
 constexpr std::uint8_t ReducedFormLevel = 5;
 
-QString textR()
+std::string textR()
 {
-    return QCoreApplication::translate(
+    return text::translate(
         "Judging", "Der Bruch stimmt zwar, aber er lässt sich vereinfachen (kürzen). "
                    "Dividiere Zähler und Nenner durch einen gemeinsamen Teiler!");
 }
 
-QString textJ1()
+std::string textJ1()
 {
-    return QCoreApplication::translate("Judging", "Jawohl! Der Bruch bringt`s!");
+    return text::translate("Judging", "Jawohl! Der Bruch bringt`s!");
 }
 
-QString textJ5()
+std::string textJ5()
 {
-    return QCoreApplication::translate(
+    return text::translate(
         "Judging",
         "Jawohl, das stimmt!   Allerdings lässt sich der Bruch noch vereinfachen (siehe rechts). "
         "Das wird jedoch erst auf einem höheren Niveau verlangt.");
 }
 
-QString praiseAfterReduction(std::uint32_t draw)
+std::string praiseAfterReduction(std::uint32_t draw)
 {
     switch (draw) {
     case 0:
-        return QCoreApplication::translate("Judging", "Der Bruch ist optimal! Weiter so!");
+        return text::translate("Judging", "Der Bruch ist optimal! Weiter so!");
     case 1:
-        return QCoreApplication::translate("Judging", "Der Bruch ist goldrichtig! Super!");
+        return text::translate("Judging", "Der Bruch ist goldrichtig! Super!");
     default:
-        return QCoreApplication::translate("Judging", "Bärenstark! Besser geht`s nicht!");
+        return text::translate("Judging", "Bärenstark! Besser geht`s nicht!");
     }
 }
 

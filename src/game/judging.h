@@ -4,9 +4,8 @@
 
 #include "random.h"
 
-#include <QString>
-
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -30,7 +29,7 @@ enum class Verdict {
 
 struct Judgement {
     Verdict verdict = Verdict::Wrong;
-    QString text;          // the praise or the request to reduce; empty for a wrong try
+    std::string text;        // the praise or the request to reduce; empty for a wrong try
     std::uint32_t points = 0; // P of an accepted answer, before the bonus of 2
 };
 

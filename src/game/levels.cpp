@@ -21,6 +21,11 @@ std::uint16_t Niveaubeginn(std::uint8_t niveau)
     return niveau <= 1 ? 0 : Schwellen[niveau - 2];
 }
 
+std::uint16_t Startpunkte(std::uint8_t niveau)
+{
+    return static_cast<std::uint16_t>(Niveaubeginn(niveau) * 5 / 4);
+}
+
 bool istSchwelle(std::uint16_t wert)
 {
     return std::find(Schwellen.begin(), Schwellen.end(), wert) != Schwellen.end();

@@ -2,9 +2,8 @@
 #pragma once
 // What a wrong try, a zero denominator or an unanswered question costs and says.
 
-#include <QString>
-
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -17,7 +16,7 @@ inline constexpr std::uint8_t CodeLastTry = 4;
 std::uint16_t Strafpunkte(std::uint16_t anzeigePunkte);
 
 struct WrongAnswer {
-    QString Meldung;          // replaces the task memo
+    std::string Meldung;       // replaces the task memo
     bool finishes = false;    // the question ends and its solution is revealed
     bool scoreToZero = false; // the score is set to 0 after the penalty
     bool hidesHint = false;   // the hint panel goes too

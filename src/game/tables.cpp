@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables.h"
 
-#include "language/language.h"
-
-#include <QCoreApplication>
+#include "text/noop.h"
+#include "text/text.h"
 
 namespace game {
 
-QString Niveauname(std::uint8_t niveau)
+std::string Niveauname(std::uint8_t niveau)
 {
     static constexpr std::array<const char *, HighestLevel> names{
         QT_TRANSLATE_NOOP("Levels", "Anfänger(innen)"),
@@ -18,7 +17,7 @@ QString Niveauname(std::uint8_t niveau)
         QT_TRANSLATE_NOOP("Levels", "absolute Gurus"),
         QT_TRANSLATE_NOOP("Levels", "für wen bloß?"),
     };
-    return QCoreApplication::translate("Levels", names.at(niveau - 1));
+    return text::translate("Levels", names.at(niveau - 1));
 }
 
 namespace {
@@ -33,17 +32,17 @@ constexpr std::array<const char *, ColourCount> ColourNames{
 
 } // namespace
 
-QString Farbname(std::uint8_t index)
+std::string Farbname(std::uint8_t index)
 {
-    return QCoreApplication::translate("Colours", ColourNames.at(index));
+    return text::translate("Colours", ColourNames.at(index));
 }
 
-QString FarbnameDeutsch(std::uint8_t index)
+std::string FarbnameDeutsch(std::uint8_t index)
 {
-    return QString::fromUtf8(ColourNames.at(index));
+    return ColourNames.at(index);
 }
 
-QString FarbnameImSatz(std::uint8_t index)
+std::string FarbnameImSatz(std::uint8_t index)
 {
     // The German stems: a sentence glues its own ending to them ("gelb" + "en").
     static constexpr std::array<const char *, ColourCount> names{
@@ -56,12 +55,12 @@ QString FarbnameImSatz(std::uint8_t index)
         QT_TRANSLATE_NOOP("ColoursInSentences", "grün"),
         QT_TRANSLATE_NOOP("ColoursInSentences", "rot"),
     };
-    return QCoreApplication::translate("ColoursInSentences", names.at(index));
+    return text::translate("ColoursInSentences", names.at(index));
 }
 
-QString FarbnameGross(std::uint8_t index)
+std::string FarbnameGross(std::uint8_t index)
 {
-    return language::locale().toUpper(FarbnameImSatz(index));
+    return text::upper(FarbnameImSatz(index));
 }
 
 } // namespace game

@@ -2,10 +2,9 @@
 #pragma once
 // The game's constant tables: level names, palette, colour names, level thresholds.
 
-#include <QString>
-
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -45,19 +44,19 @@ inline constexpr std::array<std::uint16_t, 6> Schwellen{20, 60, 120, 200, 400, 1
 inline constexpr std::uint8_t HighestLevel = 7;
 
 // Name of level 1 to 7.
-QString Niveauname(std::uint8_t niveau);
+std::string Niveauname(std::uint8_t niveau);
 
 // Lower-case name of colour index 0 to 6, standing on its own.
-QString Farbname(std::uint8_t index);
+std::string Farbname(std::uint8_t index);
 
 // The same name in German, whatever the language in use: for files that every language reads.
-QString FarbnameDeutsch(std::uint8_t index);
+std::string FarbnameDeutsch(std::uint8_t index);
 
 // The name as the sentences of questions and corrections put it in: in German the stem
 // that takes the ending "en", in other languages the form their sentences need.
-QString FarbnameImSatz(std::uint8_t index);
+std::string FarbnameImSatz(std::uint8_t index);
 
 // That name in capitals, as the language writes them: umlauts are upper-cased too.
-QString FarbnameGross(std::uint8_t index);
+std::string FarbnameGross(std::uint8_t index);
 
 } // namespace game

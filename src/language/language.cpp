@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language.h"
 
+#include "text/text.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -105,6 +107,12 @@ void use(const QString &code)
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         install(c.qt.get());
     install(c.game.get());
+
+    // The rules' texts, which know no Qt, find theirs in the same catalogue.
+    text::setLanguage(c.code.toStdString());
+    text::installLookup([](const char *context, const char *source) {
+        return translated(context, source).toStdString();
+    });
 }
 
 QString translated(const char *context, const char *source)

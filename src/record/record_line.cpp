@@ -100,8 +100,8 @@ QString colourText(std::uint8_t index)
 {
     // German whatever the language in use, so that a class's records read alike.
     if (index >= game::CellColourCount)
-        return QStringLiteral("%1 (Summe)").arg(game::FarbnameDeutsch(index));
-    return game::FarbnameDeutsch(index);
+        return QStringLiteral("%1 (Summe)").arg(QString::fromStdString(game::FarbnameDeutsch(index)));
+    return QString::fromStdString(game::FarbnameDeutsch(index));
 }
 
 QString colourShown(const QString &farbe)
@@ -112,8 +112,8 @@ QString colourShown(const QString &farbe)
     if (index >= game::CellColourCount)
         //: A sum colour in the report. %1: the colour, "grün".
         return QCoreApplication::translate("Report", "%1 (Summe)")
-            .arg(game::Farbname(std::uint8_t(index)));
-    return game::Farbname(std::uint8_t(index));
+            .arg(QString::fromStdString(game::Farbname(std::uint8_t(index))));
+    return QString::fromStdString(game::Farbname(std::uint8_t(index)));
 }
 
 int colourIndexOf(const QString &farbe)
@@ -129,7 +129,7 @@ Line lineFor(const flow::FinishedQuestion &question, const Player &player, const
 {
     QStringList tries;
     for (const flow::Try &t : question.versuche)
-        tries << t.zaehler + QLatin1Char('/') + t.nenner;
+        tries << QString::fromStdString(t.zaehler + '/' + t.nenner);
     return {.time = time,
             .player = player,
             .niveau = question.niveau,

@@ -179,7 +179,7 @@ QString durationText(qint64 seconds)
 
 QString levelText(int niveau)
 {
-    return QStringLiteral("%1 (%2)").arg(niveau).arg(game::Niveauname(std::uint8_t(niveau)));
+    return QStringLiteral("%1 (%2)").arg(niveau).arg(QString::fromStdString(game::Niveauname(std::uint8_t(niveau))));
 }
 
 QString missedText(const QList<ColourFigures> &colours, int most)

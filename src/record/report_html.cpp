@@ -161,7 +161,7 @@ QString pointsChart(const Child &child)
         lastLabel = y;
         //: Where a level begins in a child's chart. %1: the level's name, %2: its lowest score.
         const QString level = QCoreApplication::translate("Report", "%1 ab %2")
-                                  .arg(game::Niveauname(std::uint8_t(i + 2)),
+                                  .arg(QString::fromStdString(game::Niveauname(std::uint8_t(i + 2))),
                                        QString::number(game::Schwellen[i]));
         svg += QStringLiteral(R"(<text x="%1" y="%2">%3</text>)")
                    .arg(num(Left + plotWidth + 6), num(y + 4), esc(level));

@@ -1,21 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a teacher set up for the class. The defaults are the game as it always was.
+// The classroom's settings, as the desktop window knows them.
 
-#include <cstdint>
-#include <optional>
+#include "window/classroom.h"
 
 namespace ui {
 
-struct Classroom {
-    // The level the first board is played at, with the points at which it begins.
-    std::uint8_t startniveau = 1;
-    // Ticks without a check before the clock acts for the child; none: it never does.
-    std::optional<std::uint16_t> idleTicks = 1800;
-    // Typing into an entry starts the idle count afresh.
-    bool tippenZaehlt = false;
-    // Locked for the classroom: only the teacher's keys end the game.
-    bool kiosk = false;
-};
+using Classroom = window::Classroom;
 
 } // namespace ui

@@ -61,22 +61,6 @@ void TMosaikaF::focusHomeOrNowhere()
     }
 }
 
-// Each mode's place, reached in one step:
-// - 's': the start button.
-// - 'w': the continue button, unless the continue wait will end at once (the first
-//   question of a board): then the question that follows takes the focus.
-// - 'c': a question follows a button, so the focus goes from the button straight to the
-//   numerator entry, where the question puts it; elsewhere it stays.
-void TMosaikaF::placeFocus(char mode)
-{
-    if (mode == 's')
-        StartB->setFocus(Qt::OtherFocusReason);
-    else if (mode == 'w' && !stand.Weiterklick)
-        WeiterB->setFocus(Qt::OtherFocusReason);
-    else if (mode != 'w' && (StartB->hasFocus() || WeiterB->hasFocus()))
-        focusEntry(ZaehlerE);
-}
-
 void TMosaikaF::settleFocus()
 {
     const QWidget *focused = focusWidget();

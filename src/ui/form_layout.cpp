@@ -4,16 +4,18 @@
 #include "colours.h"
 #include "entry_style.h"
 #include "memo.h"
-#include "flow/memo_texts.h"
+#include "window/layout.h"
 
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <map>
+#include <string_view>
 #include <utility>
 
 namespace ui {
@@ -21,213 +23,79 @@ namespace ui {
 namespace {
 
 using C = Components;
-using Bevel = Label::Bevel;
 
-constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignTop;
-constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignTop;
-constexpr Qt::Alignment Caption = Qt::AlignCenter;
+// Where each row of the layout lands among the components, by the row's name.
+#define MOSAIKA_SLOT(name) std::pair<std::string_view, Slot>{#name, &C::name}
+const std::array Slots{
+    MOSAIKA_SLOT(HilfeL), MOSAIKA_SLOT(HymneP), MOSAIKA_SLOT(WidmungsM), MOSAIKA_SLOT(SpielfeldP),
+    MOSAIKA_SLOT(DokuM), MOSAIKA_SLOT(CheckB), MOSAIKA_SLOT(ArbeitsP), MOSAIKA_SLOT(SummenP),
+    MOSAIKA_SLOT(TitelP), MOSAIKA_SLOT(EndeP), MOSAIKA_SLOT(WeiterP), MOSAIKA_SLOT(StartP),
+    MOSAIKA_SLOT(HintP), MOSAIKA_SLOT(Timer1), MOSAIKA_SLOT(SpielP), MOSAIKA_SLOT(Bruchstrich1L),
+    MOSAIKA_SLOT(ZaehlerEingabeL), MOSAIKA_SLOT(NennerEingabeL), MOSAIKA_SLOT(AufgabeM),
+    MOSAIKA_SLOT(ZaehlerE), MOSAIKA_SLOT(NennerE), MOSAIKA_SLOT(ErgebnisP), MOSAIKA_SLOT(CheckP),
+    MOSAIKA_SLOT(StartB), MOSAIKA_SLOT(WeiterB), MOSAIKA_SLOT(PunkteP), MOSAIKA_SLOT(GleichP),
+    MOSAIKA_SLOT(ZaehlerL), MOSAIKA_SLOT(NennerL), MOSAIKA_SLOT(Bruchstrich2L), MOSAIKA_SLOT(Check1L),
+    MOSAIKA_SLOT(Check2L), MOSAIKA_SLOT(PunkteTitelL), MOSAIKA_SLOT(PunkteL), MOSAIKA_SLOT(MeldungL),
+    MOSAIKA_SLOT(GleichL), MOSAIKA_SLOT(zgbL), MOSAIKA_SLOT(BruchstrichGelbL), MOSAIKA_SLOT(ngbL),
+    MOSAIKA_SLOT(plus1L), MOSAIKA_SLOT(zhgnL), MOSAIKA_SLOT(BruchstrichHGruenL), MOSAIKA_SLOT(nhgnL),
+    MOSAIKA_SLOT(plus2L), MOSAIKA_SLOT(zhrtL), MOSAIKA_SLOT(BruchstrichHRotL), MOSAIKA_SLOT(nhrtL),
+    MOSAIKA_SLOT(plus3L), MOSAIKA_SLOT(zdgnL), MOSAIKA_SLOT(BruchstrichDGruenL), MOSAIKA_SLOT(ndgnL),
+    MOSAIKA_SLOT(plus4L), MOSAIKA_SLOT(zdrtL), MOSAIKA_SLOT(BruchstrichDRotL), MOSAIKA_SLOT(ndrtL),
+    MOSAIKA_SLOT(gleich1L), MOSAIKA_SLOT(VersionsL), MOSAIKA_SLOT(TitelL), MOSAIKA_SLOT(wwwL),
+    MOSAIKA_SLOT(HymneM), MOSAIKA_SLOT(HintL),
+};
+#undef MOSAIKA_SLOT
 
-const FontDef Sans16{"MS Sans Serif", 16, WindowText};
-const FontDef Sans32{"MS Sans Serif", 32, WindowText};
-const FontDef Sans13Blue{"MS Sans Serif", 13, Blue};
-const FontDef Sans13SilverBold{"MS Sans Serif", 13, Silver, true};
-const FontDef Times24Bold{"Times New Roman", 24, WindowText, true};
-const FontDef Times21BlueBold{"Times New Roman", 21, Blue, true};
-const FontDef Arial21{"Arial", 21, WindowText};
-
-QString shown(const char *text)
+// The slot's alternatives stand in the order of window::Kind, so a row's kind and the type
+// of its component can be compared.
+Slot slotOf(const window::Part &part)
 {
-    return QCoreApplication::translate("Window", text);
+    const auto found = std::find_if(Slots.begin(), Slots.end(),
+                                    [&part](const auto &slot) { return slot.first == part.name; });
+    if (found == Slots.end() || found->second.index() != static_cast<std::size_t>(part.kind))
+        qFatal("The layout's %s is no component of that kind.", part.name);
+    return found->second;
 }
 
-// The layout names Windows faces; these are their nearest Linux counterparts.
-constexpr std::pair<const char *, const char *> FaceSubstitutes[] = {
-    {"MS Sans Serif", "Liberation Sans"},
-    {"Arial", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Arial Black", "DejaVu Sans"},
+QColor toQColor(window::Colour colour)
+{
+    return QColor(QRgb(colour));
+}
+
+FontDef toFontDef(const window::Font &font)
+{
+    return {font.face, font.px, toQColor(font.colour), font.bold, font.italic};
+}
+
+// In the order of window::Align: along the top left, right or centred, a caption centred.
+constexpr Qt::Alignment Alignments[] = {
+    Qt::AlignLeft | Qt::AlignTop,
+    Qt::AlignRight | Qt::AlignTop,
+    Qt::AlignHCenter | Qt::AlignTop,
+    Qt::AlignCenter,
 };
 
-FontDef sumFigure(const QColor &colour)
+PartRow toRow(const window::Part &part)
 {
-    return {"MS Sans Serif", 16, colour, true};
-}
-
-std::vector<PartRow> makeLayout()
-{
-    const QColor sumBox = White;
-    return {
-        // Direct children of the window.
-        {.name = "HilfeL", .slot = &C::HilfeL, .bounds = {16, 608, 521, 65},
-         .text = shown(QT_TRANSLATE_NOOP("Window", "Doku-Text: Auf das Spielfeld (hier oben) klicken!")),
-         .font = FontDef{"Times New Roman", 19, WindowText}, .align = Centred},
-        {.name = "HymneP", .slot = &C::HymneP, .bounds = {16, 80, 521, 521},
-         .text = QStringLiteral("HymneP"), .colour = Red, .align = Caption, .bevel = Bevel::Raised,
-         .visible = false, .tabOrder = 9},
-        {.name = "WidmungsM", .slot = &C::WidmungsM, .bounds = {16, 80, 881, 601},
-         .text = flow::Widmung(), .colour = Fuchsia,
-         .font = FontDef{"Times New Roman", 27, Purple, true, true}, .align = Centred,
-         .visible = false, .tabOrder = 10, .closesOnClick = true, .linesByHand = true},
-        {.name = "SpielfeldP", .slot = &C::SpielfeldP, .bounds = {16, 80, 521, 521},
-         .text = shown(QT_TRANSLATE_NOOP("Window", "Spielfeld")), .colour = Navy, .align = Caption,
-         .bevel = Bevel::Raised, .tabOrder = 0},
-        {.name = "DokuM", .slot = &C::DokuM, .bounds = {16, 80, 521, 585},
-         .text = flow::Dokumentation(), .colour = Aqua, .align = Left, .readOnly = true, .tabOrder = 8,
-         .scrollBar = true, .closesOnClick = true, .linesByHand = true},
-        {.name = "CheckB", .slot = &C::CheckB, .bounds = {808, 616, 75, 25},
-         .text = QStringLiteral("CheckB"), .colour = ButtonFace, .tabOrder = 3},
-        {.name = "ArbeitsP", .slot = &C::ArbeitsP, .bounds = {552, 80, 345, 521},
-         .colour = ButtonFace, .font = FontDef{"Arial Black", 64, Blue}, .align = Caption,
-         .bevel = Bevel::Raised, .tabOrder = 1},
-        {.name = "SummenP", .slot = &C::SummenP, .bounds = {16, 604, 521, 69},
-         .colour = ButtonFace, .align = Caption, .bevel = Bevel::Raised, .visible = false,
-         .tabOrder = 2},
-        {.name = "TitelP", .slot = &C::TitelP, .bounds = {16, 8, 881, 57},
-         .text = QStringLiteral("TitelP"), .colour = Purple, .align = Caption,
-         .bevel = Bevel::Raised, .tabOrder = 4},
-        {.name = "EndeP", .slot = &C::EndeP, .bounds = {552, 608, 345, 65},
-         .text = shown(QT_TRANSLATE_NOOP("Window", "Programm-Ende")), .colour = Purple,
-         .font = FontDef{"Times New Roman", 24, Fuchsia, true}, .align = Caption,
-         .bevel = Bevel::Raised, .tabOrder = 5},
-        {.name = "WeiterP", .slot = &C::WeiterP, .bounds = {560, 512, 329, 33},
-         .text = shown(QT_TRANSLATE_NOOP("Window", "Weiter (gleiches Spielfeld)")), .colour = ButtonFace,
-         .font = Times24Bold, .align = Caption, .bevel = Bevel::Raised, .enabled = false,
-         .tabOrder = 6},
-        {.name = "StartP", .slot = &C::StartP, .bounds = {560, 552, 329, 33},
-         .text = shown(QT_TRANSLATE_NOOP("Window", "Starten (neues Spielfeld)")), .colour = ButtonFace,
-         .font = Times24Bold, .align = Caption, .bevel = Bevel::Raised, .tabOrder = 7},
-        {.name = "HintP", .slot = &C::HintP, .bounds = {568, 516, 313, 65},
-         .text = QStringLiteral("HintP"), .colour = ButtonFace, .align = Caption,
-         .bevel = Bevel::Raised, .visible = false, .tabOrder = 11},
-        {.name = "Timer1", .slot = &C::Timer1},
-
-        // The board. No bevel: the board's border is black, like the lines between its cells.
-        {.name = "SpielP", .slot = &C::SpielP, .parent = "SpielfeldP", .bounds = {4, 4, 513, 513},
-         .text = QStringLiteral("SpielP"), .colour = Black, .align = Caption, .tabOrder = 0},
-
-        // The work area.
-        {.name = "Bruchstrich1L", .slot = &C::Bruchstrich1L, .parent = "ArbeitsP",
-         .bounds = {72, 264, 89, 9}, .text = QStringLiteral("Bruchstrich1L"), .colour = Black},
-        {.name = "ZaehlerEingabeL", .slot = &C::ZaehlerEingabeL, .parent = "ArbeitsP",
-         .bounds = {16, 216, 57, 25}, .text = shown(QT_TRANSLATE_NOOP("Window", "Zähler:")), .font = Sans16},
-        {.name = "NennerEingabeL", .slot = &C::NennerEingabeL, .parent = "ArbeitsP",
-         .bounds = {16, 288, 57, 25}, .text = shown(QT_TRANSLATE_NOOP("Window", "Nenner:")), .font = Sans16},
-        {.name = "AufgabeM", .slot = &C::AufgabeM, .parent = "ArbeitsP", .bounds = {8, 16, 329, 169},
-         .text = flow::Einladung(), .colour = Blue, .font = FontDef{"Arial Black", 16, Navy},
-         .align = Centred, .readOnly = true, .tabOrder = 0},
-        {.name = "ZaehlerE", .slot = &C::ZaehlerE, .parent = "ArbeitsP", .bounds = {80, 208, 73, 45},
-         .colour = Aqua, .font = Sans32, .tabOrder = 1, .maxLength = 3},
-        {.name = "NennerE", .slot = &C::NennerE, .parent = "ArbeitsP", .bounds = {80, 280, 73, 45},
-         .colour = Aqua, .font = FontDef{"MS Sans Serif", 32, Navy}, .tabOrder = 2,
-         .maxLength = 3},
-        {.name = "ErgebnisP", .slot = &C::ErgebnisP, .parent = "ArbeitsP",
-         .bounds = {224, 200, 105, 137}, .colour = ButtonFace, .align = Caption,
-         .bevel = Bevel::Raised, .tabOrder = 3},
-        {.name = "CheckP", .slot = &C::CheckP, .parent = "ArbeitsP", .bounds = {224, 200, 105, 137},
-         .text = QStringLiteral("?"), .colour = Purple, .align = Caption, .bevel = Bevel::Raised,
-         .tabOrder = 4},
-        {.name = "StartB", .slot = &C::StartB, .parent = "ArbeitsP", .bounds = {8, 472, 329, 33},
-         .text = shown(QT_TRANSLATE_NOOP("Window", "Start (neues Feld)")), .colour = ButtonFace, .font = Times21BlueBold,
-         .tabOrder = 5},
-        {.name = "WeiterB", .slot = &C::WeiterB, .parent = "ArbeitsP", .bounds = {8, 432, 329, 33},
-         .text = shown(QT_TRANSLATE_NOOP("Window", "Weiter (gleiches Feld)")), .colour = ButtonFace,
-         .font = Times21BlueBold, .tabOrder = 6},
-        {.name = "PunkteP", .slot = &C::PunkteP, .parent = "ArbeitsP", .bounds = {8, 344, 329, 81},
-         .colour = ButtonFace, .font = FontDef{"Arial Black", 16, Black}, .align = Caption,
-         .bevel = Bevel::Raised, .tabOrder = 7},
-        {.name = "GleichP", .slot = &C::GleichP, .parent = "ArbeitsP", .bounds = {168, 216, 49, 101},
-         .colour = ButtonFace, .font = FontDef{"Arial Black", 48, Black}, .align = Caption,
-         .tabOrder = 8},
-
-        // The result field.
-        {.name = "ZaehlerL", .slot = &C::ZaehlerL, .parent = "ErgebnisP", .bounds = {16, 16, 73, 41},
-         .text = shown(QT_TRANSLATE_NOOP("Window", "Zähler")), .font = Sans32, .align = Centred},
-        {.name = "NennerL", .slot = &C::NennerL, .parent = "ErgebnisP", .bounds = {16, 84, 73, 41},
-         .text = shown(QT_TRANSLATE_NOOP("Window", "Nenner")), .font = Sans32, .align = Centred},
-        {.name = "Bruchstrich2L", .slot = &C::Bruchstrich2L, .parent = "ErgebnisP",
-         .bounds = {8, 64, 89, 9}, .text = QStringLiteral("Bruchstrich2L"), .colour = Black},
-
-        // The check field.
-        {.name = "Check1L", .slot = &C::Check1L, .parent = "CheckP", .bounds = {8, 8, 89, 25},
-         .text = shown(QT_TRANSLATE_NOOP("Window", "Lösung")), .font = Sans13Blue, .align = Centred,
-         .blinks = true},
-        {.name = "Check2L", .slot = &C::Check2L, .parent = "CheckP", .bounds = {8, 112, 89, 17},
-         .text = shown(QT_TRANSLATE_NOOP("Window", "prüfen")), .font = Sans13Blue, .align = Centred,
-         .blinks = true},
-
-        // The score panel.
-        {.name = "PunkteTitelL", .slot = &C::PunkteTitelL, .parent = "PunkteP",
-         .bounds = {16, 16, 73, 25}, .text = shown(QT_TRANSLATE_NOOP("Window", "Punkte:"))},
-        {.name = "PunkteL", .slot = &C::PunkteL, .parent = "PunkteP", .bounds = {96, 8, 209, 57},
-         .text = QStringLiteral("0"), .font = FontDef{"Arial Black", 32, Navy}, .align = Right},
-        {.name = "MeldungL", .slot = &C::MeldungL, .parent = "PunkteP", .bounds = {16, 48, 297, 23},
-         .text = shown(QT_TRANSLATE_NOOP("Window", "Level:")), .align = Centred},
-
-        // The equals sign.
-        {.name = "GleichL", .slot = &C::GleichL, .parent = "GleichP", .bounds = {4, 16, 41, 69},
-         .text = QStringLiteral("="), .colour = ButtonFace, .align = Centred},
-
-        // The sum row.
-        {.name = "zgbL", .slot = &C::zgbL, .parent = "SummenP", .bounds = {16, 8, 40, 20},
-         .text = QStringLiteral("zgbL"), .colour = sumBox, .font = sumFigure(Yellow), .align = Centred},
-        {.name = "BruchstrichGelbL", .slot = &C::BruchstrichGelbL, .parent = "SummenP",
-         .bounds = {16, 30, 41, 8}, .colour = Black},
-        {.name = "ngbL", .slot = &C::ngbL, .parent = "SummenP", .bounds = {16, 40, 40, 20},
-         .text = QStringLiteral("ngbL"), .colour = sumBox, .font = sumFigure(Navy), .align = Centred},
-        {.name = "plus1L", .slot = &C::plus1L, .parent = "SummenP", .bounds = {56, 24, 25, 20},
-         .text = QStringLiteral("+"), .font = Arial21, .align = Centred},
-        {.name = "zhgnL", .slot = &C::zhgnL, .parent = "SummenP", .bounds = {80, 8, 40, 20},
-         .text = QStringLiteral("zhgnL"), .colour = sumBox, .font = sumFigure(Lime), .align = Centred},
-        {.name = "BruchstrichHGruenL", .slot = &C::BruchstrichHGruenL, .parent = "SummenP",
-         .bounds = {80, 30, 41, 8}, .colour = Black},
-        {.name = "nhgnL", .slot = &C::nhgnL, .parent = "SummenP", .bounds = {80, 40, 40, 20},
-         .text = QStringLiteral("nhgnL"), .colour = sumBox, .font = sumFigure(Navy), .align = Centred},
-        {.name = "plus2L", .slot = &C::plus2L, .parent = "SummenP", .bounds = {120, 24, 25, 20},
-         .text = QStringLiteral("+"), .font = Arial21, .align = Centred},
-        {.name = "zhrtL", .slot = &C::zhrtL, .parent = "SummenP", .bounds = {144, 8, 40, 20},
-         .text = QStringLiteral("zhrtL"), .colour = sumBox, .font = sumFigure(Red), .align = Centred},
-        {.name = "BruchstrichHRotL", .slot = &C::BruchstrichHRotL, .parent = "SummenP",
-         .bounds = {144, 30, 41, 8}, .colour = Black},
-        {.name = "nhrtL", .slot = &C::nhrtL, .parent = "SummenP", .bounds = {144, 40, 40, 20},
-         .text = QStringLiteral("nhrtL"), .colour = sumBox, .font = sumFigure(Navy), .align = Centred},
-        {.name = "plus3L", .slot = &C::plus3L, .parent = "SummenP", .bounds = {184, 24, 25, 20},
-         .text = QStringLiteral("+"), .font = Arial21, .align = Centred},
-        {.name = "zdgnL", .slot = &C::zdgnL, .parent = "SummenP", .bounds = {208, 8, 40, 20},
-         .text = QStringLiteral("zdgnL"), .colour = sumBox, .font = sumFigure(Green), .align = Centred},
-        {.name = "BruchstrichDGruenL", .slot = &C::BruchstrichDGruenL, .parent = "SummenP",
-         .bounds = {208, 30, 41, 8}, .colour = Black},
-        {.name = "ndgnL", .slot = &C::ndgnL, .parent = "SummenP", .bounds = {208, 40, 40, 20},
-         .text = QStringLiteral("ndgnL"), .colour = sumBox, .font = sumFigure(Navy), .align = Centred},
-        {.name = "plus4L", .slot = &C::plus4L, .parent = "SummenP", .bounds = {248, 24, 25, 20},
-         .text = QStringLiteral("+"), .font = Arial21, .align = Centred},
-        {.name = "zdrtL", .slot = &C::zdrtL, .parent = "SummenP", .bounds = {272, 8, 40, 20},
-         .text = QStringLiteral("zdrtL"), .colour = sumBox, .font = sumFigure(Maroon), .align = Centred},
-        {.name = "BruchstrichDRotL", .slot = &C::BruchstrichDRotL, .parent = "SummenP",
-         .bounds = {272, 30, 41, 8}, .colour = Black},
-        {.name = "ndrtL", .slot = &C::ndrtL, .parent = "SummenP", .bounds = {272, 40, 40, 20},
-         .text = QStringLiteral("ndrtL"), .colour = sumBox, .font = sumFigure(Navy), .align = Centred},
-        {.name = "gleich1L", .slot = &C::gleich1L, .parent = "SummenP", .bounds = {320, 24, 169, 33},
-         .text = shown(QT_TRANSLATE_NOOP("Window", "= 1 (Ganzes)")), .font = Arial21, .align = Centred},
-
-        // The title bar.
-        {.name = "VersionsL", .slot = &C::VersionsL, .parent = "TitelP", .bounds = {40, 8, 172, 49},
-         .text = QStringLiteral("Orvelin"), .font = Sans13SilverBold, .align = Centred},
-        {.name = "TitelL", .slot = &C::TitelL, .parent = "TitelP", .bounds = {280, 8, 321, 41},
-         .text = QStringLiteral("Mosaika"),
-         .font = FontDef{"Times New Roman", 37, Yellow, true, true}, .align = Centred},
-        {.name = "wwwL", .slot = &C::wwwL, .parent = "TitelP", .bounds = {680, 8, 172, 41},
-         .text = shown(QT_TRANSLATE_NOOP("Window", "Freeware")), .font = Sans13SilverBold, .align = Centred},
-
-        // The victory memo and the hint line.
-        {.name = "HymneM", .slot = &C::HymneM, .parent = "HymneP", .bounds = {24, 24, 473, 473},
-         .text = flow::Hymne(), .colour = WindowColour,
-         .font = FontDef{"Times New Roman", 32, Yellow, true, true}, .align = Centred,
-         .tabOrder = 0},
-        {.name = "HintL", .slot = &C::HintL, .parent = "HintP", .bounds = {8, 8, 297, 49},
-         .text = QStringLiteral("HintL"), .font = FontDef{"Arial", 19, Blue, false, true},
-         .align = Centred},
-    };
+    const window::Bounds &b = part.bounds;
+    PartRow row{.name = part.name, .slot = slotOf(part), .parent = part.parent,
+                .bounds = QRect(b.x, b.y, b.w, b.h), .text = QString::fromStdString(part.text)};
+    if (part.colour)
+        row.colour = toQColor(*part.colour);
+    if (part.font)
+        row.font = toFontDef(*part.font);
+    row.align = Alignments[static_cast<std::size_t>(part.align)];
+    row.bevel = part.bevel == window::Bevel::Raised ? Label::Bevel::Raised : Label::Bevel::None;
+    row.visible = part.visible;
+    row.enabled = part.enabled;
+    row.readOnly = part.readOnly;
+    row.tabOrder = part.tabOrder;
+    row.maxLength = part.maxLength;
+    row.scrollBar = part.scrollBar;
+    row.closesOnClick = part.closesOnClick;
+    row.linesByHand = part.linesByHand;
+    row.blinks = part.blinks;
+    return row;
 }
 
 // Applies what every kind of component shares: name, place, colour, font, state.
@@ -359,18 +227,18 @@ void collectTabChain(const QString &parent, const std::multimap<QString, const P
 
 FontDef windowFont()
 {
-    return Sans16;
+    return toFontDef(window::windowFont());
 }
 
 QColor windowDesignColour()
 {
-    return Fuchsia;
+    return toQColor(window::windowDesignColour());
 }
 
 void registerFontSubstitutes()
 {
     static const bool done = [] {
-        for (const auto &[face, substitute] : FaceSubstitutes)
+        for (const auto &[face, substitute] : window::faceSubstitutes())
             QFont::insertSubstitution(QString::fromLatin1(face), QString::fromLatin1(substitute));
         return true;
     }();
@@ -415,8 +283,11 @@ QFont makeFont(const FontDef &face)
 
 std::vector<PartRow> formLayout()
 {
-    // Made on each call: the texts are those of the language in use.
-    return makeLayout();
+    const std::vector<window::Part> parts = window::formLayout();
+    std::vector<PartRow> rows;
+    rows.reserve(parts.size());
+    std::transform(parts.begin(), parts.end(), std::back_inserter(rows), toRow);
+    return rows;
 }
 
 QHash<QString, QWidget *> buildForm(QWidget *window, Components &components)

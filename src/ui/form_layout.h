@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window's layout as data: one row per component, built in one loop. The rows
-// stand in creation order, so among siblings a later row lies above an earlier one.
+// The main window's layout as the desktop builds it: the rows of window/layout.h in Qt's
+// types, each with the component it fills, built in one loop. The rows stand in creation
+// order, so among siblings a later row lies above an earlier one.
 
 #include "components.h"
 #include "label.h"
@@ -54,6 +55,7 @@ FontDef windowFont();
 // The window's design colour.
 QColor windowDesignColour();
 
+// Made on each call: the texts are those of the language in use.
 std::vector<PartRow> formLayout();
 
 // Creates every component under the window, fills the pointers and sets the tab order.

@@ -23,6 +23,8 @@ const QPoint WindowPosition(6, 7);
 
 TMosaikaF::TMosaikaF(QWidget *parent)
     : QWidget(parent)
+    , view_(*this)
+    , controller_(view_)
 {
     // Before any component exists: assistive tools keep the first view they get of one.
     ui::installLabelAccessibility();
@@ -58,22 +60,20 @@ TMosaikaF::TMosaikaF(QWidget *parent)
 
 void TMosaikaF::connectHandlers()
 {
-    connect(StartB, &QPushButton::clicked, this, &TMosaikaF::StartBClick);
-    connect(StartP, &ui::Label::clicked, this, &TMosaikaF::StartBClick);
-    connect(WeiterB, &QPushButton::clicked, this, &TMosaikaF::WeiterBClick);
-    connect(WeiterP, &ui::Label::clicked, this, &TMosaikaF::WeiterBClick);
-    connect(CheckB, &QPushButton::clicked, this, &TMosaikaF::CheckBClick);
-    connect(CheckP, &ui::Label::clicked, this, &TMosaikaF::CheckPClick);
-    connect(EndeP, &ui::Label::clicked, this, &TMosaikaF::EndePClick);
+    for (const char *name : window::Controller::clickable()) {
+        QWidget *part = byName_.value(QString::fromLatin1(name));
+        const auto handler = [this, name] { controller_.click(name); };
+        if (auto *button = qobject_cast<QPushButton *>(part))
+            connect(button, &QPushButton::clicked, this, handler);
+        else if (auto *label = qobject_cast<ui::Label *>(part))
+            connect(label, &ui::Label::clicked, this, handler);
+        else
+            connect(static_cast<ui::Memo *>(part), &ui::Memo::clicked, this, handler);
+    }
     connect(ZaehlerE, &QLineEdit::textChanged, this, &TMosaikaF::ZaehlerEChange);
     connect(NennerE, &QLineEdit::textChanged, this, &TMosaikaF::ZaehlerEChange);
-    connect(ZaehlerE, &QLineEdit::textEdited, this, &TMosaikaF::typed);
-    connect(NennerE, &QLineEdit::textEdited, this, &TMosaikaF::typed);
-    connect(SpielP, &ui::Label::clicked, this, &TMosaikaF::DokuMClick);
-    connect(DokuM, &ui::Memo::clicked, this, &TMosaikaF::DokuMClick);
-    connect(TitelP, &ui::Label::clicked, this, &TMosaikaF::TitelPClick);
-    connect(TitelL, &ui::Label::clicked, this, &TMosaikaF::TitelPClick);
-    connect(WidmungsM, &ui::Memo::clicked, this, &TMosaikaF::TitelPClick);
+    for (QLineEdit *entry : {ZaehlerE, NennerE})
+        connect(entry, &QLineEdit::textEdited, this, [this] { controller_.typed(); });
     // Queued, so that the timer's own dispatch has returned when the tick runs: a wait
     // begun inside a tick then still gets the ticks that follow.
     connect(Timer1, &QTimer::timeout, this, &TMosaikaF::Timer1Timer, Qt::QueuedConnection);
@@ -88,14 +88,15 @@ TMosaikaF::~TMosaikaF()
 
 void TMosaikaF::setClassroom(const ui::Classroom &classroom)
 {
-    classroom_ = classroom;
+    controller_.classroom = classroom;
     if (classroom.kiosk)
         new ui::Kiosk(*this);
 }
 
-ui::Label *TMosaikaF::label(const char *name) const
+void TMosaikaF::FormActivate()
 {
-    return static_cast<ui::Label *>(byName_.value(QString::fromLatin1(name)));
+    controller_.FormActivate();
+    aids->activated(Chips);
 }
 
 void TMosaikaF::changeEvent(QEvent *event)
@@ -161,14 +162,7 @@ void TMosaikaF::pressEnter()
         focused->click();
         return;
     }
-    for (QPushButton *button : {CheckB, StartB, WeiterB}) {
-        if (button->isDefault() && button->isEnabled()) {
-            button->click();
-            return;
-        }
-    }
-    if (checkWaitsForChange())
-        CheckBClick();
+    controller_.pressEnter();
 }
 
 QSize TMosaikaF::outerSizeFor(bool numberPad)

@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's one window. It holds the components and the game state, and runs the game's
-// handlers; rules, tables and texts come from the game and flow units.
+// The game's one window on the desktop. It holds the components, passes clicks, keys and
+// ticks on to the window's behaviour (window::Controller) and shows what that sets.
 
 #include "classroom.h"
 #include "components.h"
-#include "flow/check_gate.h"
 #include "flow/finished_question.h"
-#include "flow/sequencer.h"
-#include "game/random.h"
-#include "game/state.h"
 #include "label.h"
 #include "memo.h"
+#include "window_view.h"
+#include "window/controller.h"
+#include "window/layout.h"
+#include "window/view.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,13 +27,13 @@ class Aids;
 class NumberPad;
 }
 
-class TMosaikaF : public QWidget, public ui::Components, private flow::Stage {
+class TMosaikaF : public QWidget, public ui::Components {
     Q_OBJECT
 
 public:
     static constexpr int CellCount = 144;
     static constexpr int TickMs = 100;
-    static constexpr QSize OuterSize{922, 719};
+    static constexpr QSize OuterSize{window::OuterWidth, window::OuterHeight};
     // The outer size with or without the number pad, which widens the window by its column.
     static QSize outerSizeFor(bool numberPad);
     QSize outerSize() const { return outerSizeFor(numberPad != nullptr); }
@@ -42,8 +41,15 @@ public:
     explicit TMosaikaF(QWidget *parent = nullptr);
     ~TMosaikaF() override;
 
-    game::GameState stand;
-    game::RandomSource zufall;
+private:
+    friend class ui::WindowView;
+    // Made before the references below, which name its parts.
+    ui::WindowView view_;
+    window::Controller controller_;
+
+public:
+    game::GameState &stand = controller_.stand;
+    game::RandomSource &zufall = controller_.zufall;
     std::array<ui::Label *, CellCount> Chips{};
 
     // Patterns, screen-reader names and announcements; none of them changes the game.
@@ -57,40 +63,40 @@ public:
 
     // What the teacher set up: before the window is first shown.
     void setClassroom(const ui::Classroom &classroom);
-    const ui::Classroom &classroom() const { return classroom_; }
+    const ui::Classroom &classroom() const { return controller_.classroom; }
 
     // True once the first-activation set-up has run.
     bool aktiviert() const { return aktiviert_; }
 
     // The waits of the clock. Each hands pending events to their handlers, sleeping while
     // none are pending, until its flag or the end request is set.
-    void Warte(std::uint8_t n);
-    void WarteAufAntwort() override;
-    void WarteAufWeiter() override;
+    void Warte(std::uint8_t n) { controller_.Warte(n); }
+    void WarteAufAntwort() { controller_.WarteAufAntwort(); }
+    void WarteAufWeiter() { controller_.WarteAufWeiter(); }
 
     // Handlers bound to the components (and called by the idle clock).
     void FormActivate();
-    void StartBClick();
-    void WeiterBClick();
-    void CheckPClick();
-    void CheckBClick();
-    void EndePClick();
-    void ZaehlerEChange();
-    void DokuMClick();
-    void TitelPClick();
-    void Timer1Timer();
+    void StartBClick() { controller_.StartBClick(); }
+    void WeiterBClick() { controller_.WeiterBClick(); }
+    void CheckPClick() { controller_.CheckPClick(); }
+    void CheckBClick() { controller_.CheckBClick(); }
+    void EndePClick() { controller_.EndePClick(); }
+    void ZaehlerEChange() { controller_.ZaehlerEChange(); }
+    void DokuMClick() { controller_.DokuMClick(); }
+    void TitelPClick() { controller_.TitelPClick(); }
+    void Timer1Timer() { controller_.Timer1Timer(); }
 
-    void Modus(char mode) override;
-    void Hinweis(std::uint8_t type);
-    void FehlerMelden(std::uint8_t code);
-    void PunkteZaehlen() override;
-    void AufgabeStellen(std::uint8_t index) override;
-    void SummandZeigen(std::uint8_t index, bool shown) override;
-    void SummenLoeschen() override;
-    void FeldAufbauen();
-    void FarbenZaehlen() override;
-    void RundeSpielen();
-    void HymneZeigen();
+    void Modus(char mode) { controller_.Modus(mode); }
+    void Hinweis(std::uint8_t type) { controller_.Hinweis(type); }
+    void FehlerMelden(std::uint8_t code) { controller_.FehlerMelden(code); }
+    void PunkteZaehlen() { controller_.PunkteZaehlen(); }
+    void AufgabeStellen(std::uint8_t index) { controller_.AufgabeStellen(index); }
+    void SummandZeigen(std::uint8_t index, bool shown) { controller_.SummandZeigen(index, shown); }
+    void SummenLoeschen() { controller_.SummenLoeschen(); }
+    void FeldAufbauen() { controller_.FeldAufbauen(); }
+    void FarbenZaehlen() { controller_.FarbenZaehlen(); }
+    void RundeSpielen() { controller_.RundeSpielen(); }
+    void HymneZeigen() { controller_.HymneZeigen(); }
 
     // Gives an entry the focus with its text selected, so that typing replaces it.
     void focusEntry(QLineEdit *entry);
@@ -100,9 +106,9 @@ public:
     // button. The window is no dialog, so it carries that rule itself.
     void pressEnter();
     // True while an answer is being judged, its messages and count included.
-    bool checkRunning() const { return checks_.running(); }
+    bool checkRunning() const { return controller_.checkRunning(); }
     // How many waits are on the stack right now: handlers run nested inside them.
-    int waitDepth() const { return waitDepth_; }
+    int waitDepth() const { return controller_.waitDepth(); }
 
 signals:
     // A question has ended, as its outcome, score and scoring state are settled and before
@@ -120,42 +126,17 @@ private:
     void connectHandlers();
     void ersteAktivierung();
     void fitOuterSize();
-    void ChipsAnlegen();
-    void Plus2Zeigen(bool shown) override;
-    void NiveauMelden(bool gained);
-    void NiveauBestimmen();
-    void startScore();
-    void typed();
-    void Blinken(ui::Label *label);
-    void Leerlauf();
-    void setPanelActive(ui::Label *panel, bool active);
-    ui::Label *label(const char *name) const;
-    void judgeAnswer();
-    bool checkWaitsForChange() const;
-    std::uint16_t readOrReplace(QLineEdit *entry, std::uint16_t fallback);
 
-    // What an open question has seen so far, for questionFinished (question_end.cpp).
-    void beginQuestion(std::uint8_t index);
-    void noteTry();
-    void endQuestion(flow::Outcome outcome);
-
-    // Where the keyboard focus belongs (focus.cpp).
+    // Where the keyboard focus belongs when Qt moves it off a hidden or disabled
+    // component (focus.cpp).
     QWidget *focusHome() const;
     void focusHomeOrNowhere();
     void settleFocus();
-    void placeFocus(char mode);
     void onFocusChanged(QWidget *old, QWidget *now);
 
-    ui::Classroom classroom_;
     QHash<QString, QWidget *> byName_;
-    flow::CheckGate checks_;
     QLineEdit *lastEntry_ = nullptr;
-    int waitDepth_ = 0;
     QMetaObject::Connection focusWatch_;
     bool aktiviert_ = false;
     bool sizeFitted_ = false;
-    flow::FinishedQuestion question_;
-    QElapsedTimer questionClock_;
-    bool questionOpen_ = false;
-    bool answeredByClock_ = false;
 };

@@ -1,33 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What an open question has seen, handed on when it ends; the game itself never reads it.
 
+#include "controller.h"
 #include "game/penalty.h"
-#include "mosaikaf.h"
 
-void TMosaikaF::beginQuestion(std::uint8_t index)
+namespace window {
+
+void Controller::beginQuestion(std::uint8_t index)
 {
     question_ = {.niveau = stand.Niveau,
                  .zeilen = stand.Zeilen,
                  .spalten = stand.Spalten,
                  .index = index,
                  .punkteVorher = stand.Punkte};
-    questionClock_.start();
+    questionStart_ = std::chrono::steady_clock::now();
     questionOpen_ = true;
     answeredByClock_ = false;
 }
 
 // Called for every evaluated check, before an entry that is no number is replaced.
-void TMosaikaF::noteTry()
+void Controller::noteTry()
 {
     // A try count above the last try is the idle clock's mark on its own answer.
     if (stand.Fehlversuche > game::CodeLastTry) {
         answeredByClock_ = true;
         return;
     }
-    question_.versuche.append({ZaehlerE->text(), NennerE->text()});
+    question_.versuche.push_back({view_.text("ZaehlerE"), view_.text("NennerE")});
 }
 
-void TMosaikaF::endQuestion(flow::Outcome outcome)
+void Controller::endQuestion(flow::Outcome outcome)
 {
     // Checks before the first board judge no question that was posed.
     if (!questionOpen_)
@@ -36,6 +38,10 @@ void TMosaikaF::endQuestion(flow::Outcome outcome)
     question_.outcome = answeredByClock_ ? flow::Outcome::NoAnswer : outcome;
     question_.richtig = stand.Brueche[question_.index];
     question_.punkteNachher = stand.Punkte;
-    question_.milliseconds = questionClock_.elapsed();
-    emit questionFinished(question_);
+    question_.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now() - questionStart_)
+                                 .count();
+    view_.questionEnded(question_);
 }
+
+} // namespace window

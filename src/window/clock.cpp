@@ -2,11 +2,11 @@
 // The clock: the tick, its idle steps, and the waits it drives.
 
 #include "colours.h"
-#include "mosaikaf.h"
-
-#include <QCoreApplication>
+#include "controller.h"
 
 #include <algorithm>
+
+namespace window {
 
 namespace {
 
@@ -15,13 +15,6 @@ constexpr std::uint16_t IdleWrap = 3000;     // the idle counter counts modulo t
 constexpr std::uint16_t SteadyTicks = 400;   // the check field's labels stay blue this long
 constexpr std::uint16_t BlinkTicks = 5;      // half a blink period
 constexpr std::uint16_t HintRestoreTicks = 150;
-
-// Handles whatever is pending; if nothing is, sleeps until the next event (the tick at
-// the latest) and handles that.
-void pumpOrSleep()
-{
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
 
 // Counts a wait on the stack while it lasts.
 class Nested {
@@ -37,19 +30,19 @@ private:
 
 } // namespace
 
-void TMosaikaF::Timer1Timer()
+void Controller::Timer1Timer()
 {
     // A longer idle time than the counter's usual range widens the range.
-    const int wrap = classroom_.idleTicks ? std::max<int>(IdleWrap, *classroom_.idleTicks + 2) : IdleWrap;
+    const int wrap = classroom.idleTicks ? std::max<int>(IdleWrap, *classroom.idleTicks + 2) : IdleWrap;
     stand.Ruhezeit = static_cast<std::uint16_t>((stand.Ruhezeit + 1) % wrap);
     stand.Takt = true;
-    if (!HintP->isHidden()) {
+    if (view_.shown("HintP")) {
         if (stand.Ruhezeit <= SteadyTicks) {
-            ui::setFontColour(Check1L, ui::Blue);
-            ui::setFontColour(Check2L, ui::Blue);
+            view_.setFontColour("Check1L", Blue);
+            view_.setFontColour("Check2L", Blue);
         } else if (stand.Ruhezeit % BlinkTicks == 0) {
-            Blinken(Check1L);
-            Blinken(Check2L);
+            Blinken("Check1L");
+            Blinken("Check2L");
         }
     }
     Leerlauf();
@@ -58,40 +51,40 @@ void TMosaikaF::Timer1Timer()
 // What the clock does for an idle player: the standard hint back after an error hint,
 // and after three minutes (or the time the teacher set) the answer, the start or the
 // continue.
-void TMosaikaF::Leerlauf()
+void Controller::Leerlauf()
 {
-    const bool idleTooLong = classroom_.idleTicks && stand.Ruhezeit > *classroom_.idleTicks;
-    if (!HintP->isHidden()) {
+    const bool idleTooLong = classroom.idleTicks && stand.Ruhezeit > *classroom.idleTicks;
+    if (view_.shown("HintP")) {
         if (stand.Ruhezeit % HintRestoreTicks == 0 && stand.HinweisFehler)
             Hinweis(0);
         if (idleTooLong) {
-            ZaehlerE->setText(QStringLiteral("0"));
-            NennerE->setText(QStringLiteral("1"));
+            view_.setText("ZaehlerE", "0");
+            view_.setText("NennerE", "1");
             stand.Fehlversuche = 5;
             CheckPClick();
         }
     } else if (idleTooLong) {
         stand.Ruhezeit = 0;
-        if (StartP->isEnabled())
+        if (view_.enabled("StartP"))
             StartBClick();
-        else if (WeiterP->isEnabled())
+        else if (view_.enabled("WeiterP"))
             WeiterBClick();
     }
 }
 
 // Typing is no activity of its own, unless the teacher made it one.
-void TMosaikaF::typed()
+void Controller::typed()
 {
-    if (classroom_.tippenZaehlt)
+    if (classroom.tippenZaehlt)
         stand.Ruhezeit = 0;
 }
 
-void TMosaikaF::Blinken(ui::Label *label)
+void Controller::Blinken(std::string_view label)
 {
-    ui::setFontColour(label, ui::fontColour(label) == ui::Blue ? ui::White : ui::Blue);
+    view_.setFontColour(label, view_.fontColour(label) == Blue ? White : Blue);
 }
 
-void TMosaikaF::Warte(std::uint8_t n)
+void Controller::Warte(std::uint8_t n)
 {
     const Nested nested(waitDepth_);
     std::uint8_t i = 0;
@@ -99,26 +92,28 @@ void TMosaikaF::Warte(std::uint8_t n)
         stand.Takt = false;
         ++i;
         do {
-            pumpOrSleep();
+            view_.handleEvents(true);
         } while (!stand.Takt && !stand.Beenden);
     }
 }
 
-void TMosaikaF::WarteAufAntwort()
+void Controller::WarteAufAntwort()
 {
     const Nested nested(waitDepth_);
-    HintP->show();
-    GleichL->setText(QStringLiteral("="));
-    // Pump once without sleeping, so that a flag already set ends the wait at once.
-    QCoreApplication::processEvents();
+    view_.setShown("HintP", true);
+    view_.setText("GleichL", "=");
+    // Handle what is pending without sleeping, so that a flag already set ends the wait at once.
+    view_.handleEvents(false);
     while (!stand.Beantwortet && !stand.Beenden)
-        pumpOrSleep();
+        view_.handleEvents(true);
 }
 
-void TMosaikaF::WarteAufWeiter()
+void Controller::WarteAufWeiter()
 {
     const Nested nested(waitDepth_);
-    QCoreApplication::processEvents();
+    view_.handleEvents(false);
     while (!stand.Weiterklick && !stand.Beenden)
-        pumpOrSleep();
+        view_.handleEvents(true);
 }
+
+} // namespace window

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a board: its cells, its colour counts and its question sequence.
 
-#include "aids.h"
-#include "board_reader.h"
 #include "colours.h"
+#include "controller.h"
 #include "game/board.h"
-#include "mosaikaf.h"
 
 #include <vector>
 
-void TMosaikaF::StartBClick()
+namespace window {
+
+void Controller::StartBClick()
 {
-    DokuM->hide();
+    view_.setShown("DokuM", false);
     Modus('c');
     if (stand.Niveau > 6) {
         HymneZeigen();
@@ -19,8 +19,8 @@ void TMosaikaF::StartBClick()
     }
     SummenLoeschen();
     PunkteZaehlen();
-    ZaehlerE->clear();
-    NennerE->clear();
+    view_.setText("ZaehlerE", std::string());
+    view_.setText("NennerE", std::string());
     stand.Fehlversuche = 0;
     stand.Anzahl.fill(0);
 
@@ -35,44 +35,42 @@ void TMosaikaF::StartBClick()
     stand.Ruhezeit = 0;
 }
 
-void TMosaikaF::RundeSpielen()
+void Controller::RundeSpielen()
 {
     flow::RundeSpielen(stand, *this);
 }
 
-void TMosaikaF::FeldAufbauen()
+void Controller::FeldAufbauen()
 {
     // The cells of the new board get their colour below: only the others are cleared, so
-    // that no cell is recoloured twice (each change of colour is a palette change).
+    // that no cell is recoloured twice.
     const int total = stand.Zeilen * stand.Spalten;
-    for (int k = total; k < CellCount; ++k) {
-        ui::setColour(Chips[k], ui::Black);
-        Chips[k]->hide();
-    }
+    for (int k = total; k < CellCount; ++k)
+        view_.hideCell(k);
 
     const game::Geometry geo = game::FeldGeometrie(stand.Zeilen, stand.Spalten);
-    SpielP->setGeometry(geo.spielP);
+    view_.placeBoard(geo.spielP);
 
     const std::uint32_t range = game::Ziehbereich(stand.Niveau);
     for (int i = 0; i < stand.Zeilen; ++i) {
         for (int j = 0; j < stand.Spalten; ++j) {
-            ui::Label *cell = Chips[i * stand.Spalten + j];
-            cell->setGeometry(game::Zellrechteck(geo, i, j));
-            cell->show();
             const std::uint8_t index = game::Zellfarbe(stand.Niveau, stand.Farbe, zufall.Random(range));
-            ui::setColour(cell, ui::fromBgr(game::Farben[index]));
+            view_.showCell(i * stand.Spalten + j, game::Zellrechteck(geo, i, j),
+                           colours::fromBgr(game::Farben[index]));
             ++stand.Anzahl[index];
         }
     }
     game::Summen(stand.Anzahl);
-    aids->reader().restart();
+    view_.boardBuilt();
 }
 
-void TMosaikaF::FarbenZaehlen()
+void Controller::FarbenZaehlen()
 {
-    std::vector<std::uint32_t> colours;
+    std::vector<std::uint32_t> words;
     const int total = stand.Zeilen * stand.Spalten;
     for (int k = 0; k < total; ++k)
-        colours.push_back(ui::toBgr(ui::colour(Chips[k])));
-    stand.Anzahl = game::FarbenZaehlen(colours);
+        words.push_back(colours::toBgr(view_.cellColour(k)));
+    stand.Anzahl = game::FarbenZaehlen(words);
 }
+
+} // namespace window

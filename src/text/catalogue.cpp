@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue.h"
+
+#include "catalogue_data.h"
+#include "text.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <tuple>
+
+namespace text {
+
+namespace {
+
+constexpr std::array<CatalogueLanguage, 4> Languages{{
+    {"de", "Deutsch"},
+    {"en", "English"},
+    {"tr", "Türkçe"},
+    {"uk", "Українська"},
+}};
+
+std::span<const catalogue::Entry> inUse;
+
+std::string lookUp(const char *context, const char *source)
+{
+    const auto keyOf = [](const catalogue::Entry &e) { return std::tie(e.context, e.source); };
+    const catalogue::Entry wanted{context, source, {}};
+    const auto found = std::lower_bound(inUse.begin(), inUse.end(), wanted,
+                                        [&](const catalogue::Entry &a, const catalogue::Entry &b) {
+                                            return keyOf(a) < keyOf(b);
+                                        });
+    if (found != inUse.end() && keyOf(*found) == keyOf(wanted))
+        return std::string(found->translation);
+    return source;
+}
+
+const catalogue::Table *tableOf(std::string_view code)
+{
+    const auto tables = catalogue::tables();
+    const auto found = std::find_if(tables.begin(), tables.end(),
+                                    [code](const catalogue::Table &t) { return t.code == code; });
+    return found == tables.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+std::span<const CatalogueLanguage> catalogueLanguages()
+{
+    return Languages;
+}
+
+bool useCatalogue(std::string_view code)
+{
+    const std::string_view german = Languages.front().code;
+    const catalogue::Table *table = tableOf(code);
+    inUse = table ? table->entries : std::span<const catalogue::Entry>{};
+    installLookup(table ? &lookUp : nullptr);
+    setLanguage(table ? code : german);
+    return table || code == german;
+}
+
+} // namespace text

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The window's behaviour shown on the desktop's widgets: each part is found by its name.
+
+#include "window/view.h"
+
+class QWidget;
+class TMosaikaF;
+
+namespace ui {
+
+class WindowView final : public window::View {
+public:
+    explicit WindowView(TMosaikaF &window) : w_(window) {}
+
+    void setText(std::string_view part, const std::string &text) override;
+    std::string text(std::string_view part) const override;
+    void setShown(std::string_view part, bool shown) override;
+    bool shown(std::string_view part) const override;
+    void setEnabled(std::string_view part, bool enabled) override;
+    bool enabled(std::string_view part) const override;
+    void setReadOnly(std::string_view entry, bool readOnly) override;
+    void setDefault(std::string_view button, bool isDefault) override;
+    bool isDefault(std::string_view button) const override;
+    void click(std::string_view button) override;
+    void setColour(std::string_view part, window::Rgb colour) override;
+    void setFontColour(std::string_view part, window::Rgb colour) override;
+    window::Rgb fontColour(std::string_view part) const override;
+    void setBold(std::string_view part, bool bold) override;
+    void removeBevel(std::string_view part) override;
+    void raisePart(std::string_view part) override;
+    void lowerPart(std::string_view part) override;
+    void focusEntry(std::string_view entry) override;
+    void focusButton(std::string_view button) override;
+    bool hasFocus(std::string_view part) const override;
+    void settleFocus() override;
+    void createCells() override;
+    void placeBoard(const game::Rect &bounds) override;
+    void showCell(int k, const game::Rect &bounds, window::Rgb colour) override;
+    void hideCell(int k) override;
+    window::Rgb cellColour(int k) const override;
+    void boardBuilt() override;
+    void handleEvents(bool sleep) override;
+    void stopClock() override;
+    void announce(const std::string &text) override;
+    void questionEnded(const flow::FinishedQuestion &question) override;
+    void endGame() override;
+
+private:
+    QWidget *part(std::string_view name) const;
+
+    TMosaikaF &w_;
+};
+
+} // namespace ui

@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser's window: one element per component of the layout, built from the layout the
+// game hands over, drawn as the game sets it, and every click, key and tick queued for the
+// game, which takes them one by one (mosaika.js, compiled from the same sources as the
+// desktop's game). Nothing of the game's rules or texts lives here.
+"use strict";
+
+const MosaikaPage = (() => {
+  const params = new URLSearchParams(location.search);
+  const parts = new Map();
+  const queue = [];
+  let wake = null;
+  let clock = null;
+  let layout = null;
+
+  const css = (rgb) => "#" + (rgb >>> 0).toString(16).padStart(6, "0");
+
+  // Events for the game: queued, and the game woken when it waits for one.
+  function post(event) {
+    queue.push(event);
+    if (wake) {
+      const resume = wake;
+      wake = null;
+      resume();
+    }
+  }
+
+  function tickInterval() {
+    const ms = Number(params.get("takt"));
+    return Number.isInteger(ms) && ms > 0 ? ms : 100;
+  }
+
+  function elementFor(row) {
+    switch (row.kind) {
+      case "entry": {
+        const input = document.createElement("input");
+        input.type = "text";
+        input.inputMode = "numeric";
+        input.autocomplete = "off";
+        if (row.maxLength > 0) input.maxLength = row.maxLength;
+        input.readOnly = row.readOnly;
+        input.addEventListener("input", () => post("typed " + row.name));
+        return input;
+      }
+      case "button": {
+        const button = document.createElement("button");
+        button.type = "button";
+        return button;
+      }
+      default:
+        return document.createElement("div");
+    }
+  }
+
+  function applyFont(el, font) {
+    el.style.fontFamily = `"${font.face}", sans-serif`;
+    el.style.fontSize = font.px + "px";
+    el.style.fontWeight = String(font.weight);
+    el.style.fontStyle = font.italic ? "italic" : "normal";
+    el.style.color = css(font.colour);
+    el.fontColour = font.colour;
+  }
+
+  function setText(name, text) {
+    const el = parts.get(name);
+    if (el instanceof HTMLInputElement) el.value = text;
+    else el.textContent = text;
+  }
+
+  function isEnabled(el) {
+    return !(el.disabled || el.getAttribute("aria-disabled") === "true");
+  }
+
+  // What the keyboard reaches, in the desktop's order: depth first, siblings by their order.
+  function tabChain(parent) {
+    const children = layout.parts.filter((row) => (row.parent || null) === parent && row.tabOrder >= 0);
+    children.sort((a, b) => a.tabOrder - b.tabOrder);
+    return children.flatMap((row) => [row, ...tabChain(row.name)]);
+  }
+
+  function build(given) {
+    layout = given;
+    document.documentElement.lang = layout.language;
+    const root = document.createElement("div");
+    root.id = "MosaikaF";
+    root.style.width = layout.width + "px";
+    root.style.height = layout.height + "px";
+    root.style.background = css(layout.colour);
+    applyFont(root, layout.font);
+    parts.set("MosaikaF", root);
+
+    layout.parts.forEach((row, index) => {
+      const el = elementFor(row);
+      el.id = row.name;
+      el.style.left = row.x + "px";
+      el.style.top = row.y + "px";
+      el.style.width = row.w + "px";
+      el.style.height = row.h + "px";
+      // Later components lie above earlier ones, whatever their place in the keyboard's order.
+      el.style.zIndex = String(index + 1);
+      el.classList.add(row.align);
+      if (row.bevel) el.classList.add("bevel");
+      if (row.scrollBar) el.classList.add("scroll");
+      if (row.colour !== undefined) {
+        el.style.background = css(row.colour);
+        el.backgroundColour = row.colour;
+      }
+      if (row.font) applyFont(el, row.font);
+      parts.set(row.name, el);
+      setText(row.name, row.text);
+      el.hidden = !row.visible;
+      setFlag(row.name, "enabled", row.enabled);
+    });
+    // Children in the keyboard's order first, so that Tab walks them as on the desktop.
+    const chain = tabChain(null).map((row) => row.name);
+    const ordered = [...layout.parts].sort((a, b) => {
+      const ia = chain.indexOf(a.name);
+      const ib = chain.indexOf(b.name);
+      return (ia < 0 ? Infinity : ia) - (ib < 0 ? Infinity : ib);
+    });
+    for (const row of ordered) (row.parent ? parts.get(row.parent) : root).appendChild(parts.get(row.name));
+    for (const row of layout.parts) {
+      const el = parts.get(row.name);
+      if (row.kind === "memo") {
+        el.setAttribute("role", "textbox");
+        el.setAttribute("aria-readonly", "true");
+        el.setAttribute("aria-multiline", "true");
+        el.tabIndex = chain.includes(row.name) ? 0 : -1;
+      }
+    }
+    for (const [entry, label] of Object.entries(layout.labels || {}))
+      parts.get(entry).setAttribute("aria-labelledby", label);
+    for (const name of layout.clickable) {
+      const el = parts.get(name);
+      if (!(el instanceof HTMLButtonElement) && el.getAttribute("role") !== "textbox") el.setAttribute("role", "button");
+      el.addEventListener("click", (event) => {
+        event.stopPropagation();
+        if (isEnabled(el)) post("click " + name);
+      });
+    }
+    document.getElementById("Fenster").appendChild(root);
+    document.getElementById("SpielEndeText").textContent = layout.texts.ended;
+    const again = document.getElementById("NeuesSpiel");
+    again.textContent = layout.texts.newGame;
+    again.addEventListener("click", () => location.reload());
+    fit();
+    addEventListener("resize", fit);
+    clock = setInterval(() => post("tick"), tickInterval());
+    document.documentElement.dataset.state = "running";
+  }
+
+  // The whole window scaled to the browser's, keeping its proportions, centred.
+  function fit() {
+    const root = parts.get("MosaikaF");
+    const scale = Math.min(innerWidth / layout.width, innerHeight / layout.height);
+    const left = (innerWidth - layout.width * scale) / 2;
+    const top = (innerHeight - layout.height * scale) / 2;
+    root.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+  }
+
+  function setFlag(name, flag, on) {
+    const el = parts.get(name);
+    switch (flag) {
+      case "shown":
+        el.hidden = !on;
+        break;
+      case "enabled":
+        if (el instanceof HTMLButtonElement || el instanceof HTMLInputElement) el.disabled = !on;
+        else if (on) el.removeAttribute("aria-disabled");
+        else el.setAttribute("aria-disabled", "true");
+        break;
+      case "readOnly":
+        el.readOnly = on;
+        break;
+      case "default":
+        el.classList.toggle("default", on);
+        break;
+      case "bold":
+        el.style.fontWeight = on ? "bold" : "normal";
+        break;
+      case "bevel":
+        el.classList.toggle("bevel", on);
+        break;
+    }
+  }
+
+  function flag(name, which) {
+    const el = parts.get(name);
+    switch (which) {
+      case "shown":
+        return !el.hidden;
+      case "enabled":
+        return isEnabled(el);
+      case "default":
+        return el.classList.contains("default");
+      case "focus":
+        return document.activeElement === el;
+    }
+    return false;
+  }
+
+  function setColour(name, role, rgb) {
+    const el = parts.get(name);
+    if (role === "background") {
+      el.style.background = css(rgb);
+      el.backgroundColour = rgb;
+    } else {
+      el.style.color = css(rgb);
+      el.fontColour = rgb;
+    }
+  }
+
+  function colour(name, role) {
+    const el = parts.get(name);
+    return (role === "background" ? el.backgroundColour : el.fontColour) || 0;
+  }
+
+  function stack(name, top) {
+    const el = parts.get(name);
+    const levels = [...el.parentElement.children].map((child) => Number(child.style.zIndex) || 0);
+    el.style.zIndex = String(top ? Math.max(...levels) + 1 : Math.min(...levels) - 1);
+  }
+
+  function focus(name, select) {
+    const el = parts.get(name);
+    el.focus({ preventScroll: true });
+    if (select && el instanceof HTMLInputElement) el.select();
+  }
+
+  function createCells(count) {
+    const board = parts.get("SpielP");
+    for (let k = 0; k < count; k++) {
+      const cell = document.createElement("div");
+      cell.id = "Zelle" + k;
+      cell.hidden = true;
+      cell.backgroundColour = 0;
+      cell.addEventListener("click", (event) => {
+        event.stopPropagation();
+        post("click " + cell.id);
+      });
+      parts.set(cell.id, cell);
+      board.appendChild(cell);
+    }
+  }
+
+  function place(name, x, y, w, h) {
+    const el = parts.get(name);
+    Object.assign(el.style, { left: x + "px", top: y + "px", width: w + "px", height: h + "px" });
+  }
+
+  // Enter where no button has the focus is the game's to decide; a focused button presses itself.
+  addEventListener("keydown", (event) => {
+    if (event.key !== "Enter" || event.target instanceof HTMLButtonElement) return;
+    if (document.documentElement.dataset.state !== "running") return;
+    event.preventDefault();
+    post("enter");
+  });
+
+  return {
+    build,
+    requestedLanguage: () => params.get("sprache") || "de",
+    setText,
+    text: (name) => {
+      const el = parts.get(name);
+      return el instanceof HTMLInputElement ? el.value : el.textContent;
+    },
+    setFlag,
+    flag,
+    setColour,
+    colour,
+    stack,
+    focus,
+    createCells,
+    place,
+    stopClock: () => clearInterval(clock),
+    announce: (text) => {
+      document.getElementById("Ansage").textContent = text;
+    },
+    endGame: () => {
+      clearInterval(clock);
+      document.documentElement.dataset.state = "ended";
+      document.getElementById("SpielEnde").hidden = false;
+      document.getElementById("NeuesSpiel").focus();
+    },
+    takeEvent: () => (queue.length ? queue.shift() : null),
+    whenEvent: (resume) => {
+      if (queue.length) resume();
+      else wake = resume;
+    },
+  };
+})();
+
+var Module = {
+  print: (text) => console.log(text),
+  printErr: (text) => console.error(text),
+};

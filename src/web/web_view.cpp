@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web_view.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+
+// The page's side of each call: page.js defines MosaikaPage.
+// clang-format off
+EM_JS(void, js_setText, (const char *part, const char *text), { MosaikaPage.setText(UTF8ToString(part), UTF8ToString(text)); });
+EM_JS(char *, js_text, (const char *part), {
+    const text = MosaikaPage.text(UTF8ToString(part));
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+EM_JS(void, js_setFlag, (const char *part, const char *flag, int on), { MosaikaPage.setFlag(UTF8ToString(part), UTF8ToString(flag), !!on); });
+EM_JS(int, js_flag, (const char *part, const char *flag), { return MosaikaPage.flag(UTF8ToString(part), UTF8ToString(flag)) ? 1 : 0; });
+EM_JS(void, js_setColour, (const char *part, const char *role, int rgb), { MosaikaPage.setColour(UTF8ToString(part), UTF8ToString(role), rgb); });
+EM_JS(int, js_colour, (const char *part, const char *role), { return MosaikaPage.colour(UTF8ToString(part), UTF8ToString(role)); });
+EM_JS(void, js_stack, (const char *part, int top), { MosaikaPage.stack(UTF8ToString(part), !!top); });
+EM_JS(void, js_focus, (const char *part, int select), { MosaikaPage.focus(UTF8ToString(part), !!select); });
+EM_JS(void, js_createCells, (int count), { MosaikaPage.createCells(count); });
+EM_JS(void, js_place, (const char *part, int x, int y, int w, int h), { MosaikaPage.place(UTF8ToString(part), x, y, w, h); });
+EM_JS(void, js_stopClock, (), { MosaikaPage.stopClock(); });
+EM_JS(void, js_announce, (const char *text), { MosaikaPage.announce(UTF8ToString(text)); });
+EM_JS(void, js_endGame, (), { MosaikaPage.endGame(); });
+EM_JS(char *, js_takeEvent, (), {
+    const event = MosaikaPage.takeEvent();
+    if (event === null)
+        return 0;
+    const size = lengthBytesUTF8(event) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(event, copy, size);
+    return copy;
+});
+// Suspends the program until the page queues the next event (a tick at the latest).
+EM_JS(void, js_waitForEvent, (), {
+    Asyncify.handleSleep(wakeUp => MosaikaPage.whenEvent(wakeUp));
+});
+// clang-format on
+
+namespace web {
+
+namespace {
+
+// The names handed to the page: a view's names need not end in a zero byte.
+std::string name(std::string_view part)
+{
+    return std::string(part);
+}
+
+std::string owned(char *copy)
+{
+    const std::unique_ptr<char, decltype(&std::free)> holder(copy, &std::free);
+    return copy ? std::string(copy) : std::string();
+}
+
+std::string cellName(int k)
+{
+    return "Zelle" + std::to_string(k);
+}
+
+} // namespace
+
+void WebView::setText(std::string_view part, const std::string &text)
+{
+    const bool entry = part == "ZaehlerE" || part == "NennerE";
+    const bool changed = entry && this->text(part) != text;
+    js_setText(name(part).c_str(), text.c_str());
+    // Writing an entry's text is a change of the entry, as typing is.
+    if (changed)
+        controller->ZaehlerEChange();
+}
+
+std::string WebView::text(std::string_view part) const
+{
+    return owned(js_text(name(part).c_str()));
+}
+
+void WebView::setShown(std::string_view part, bool shown)
+{
+    js_setFlag(name(part).c_str(), "shown", shown);
+}
+
+bool WebView::shown(std::string_view part) const
+{
+    return js_flag(name(part).c_str(), "shown");
+}
+
+void WebView::setEnabled(std::string_view part, bool enabled)
+{
+    js_setFlag(name(part).c_str(), "enabled", enabled);
+}
+
+bool WebView::enabled(std::string_view part) const
+{
+    return js_flag(name(part).c_str(), "enabled");
+}
+
+void WebView::setReadOnly(std::string_view entry, bool readOnly)
+{
+    js_setFlag(name(entry).c_str(), "readOnly", readOnly);
+}
+
+void WebView::setDefault(std::string_view button, bool isDefault)
+{
+    js_setFlag(name(button).c_str(), "default", isDefault);
+}
+
+bool WebView::isDefault(std::string_view button) const
+{
+    return js_flag(name(button).c_str(), "default");
+}
+
+void WebView::click(std::string_view button)
+{
+    controller->click(button);
+}
+
+void WebView::setColour(std::string_view part, window::Rgb colour)
+{
+    js_setColour(name(part).c_str(), "background", static_cast<int>(colour));
+}
+
+void WebView::setFontColour(std::string_view part, window::Rgb colour)
+{
+    js_setColour(name(part).c_str(), "text", static_cast<int>(colour));
+}
+
+window::Rgb WebView::fontColour(std::string_view part) const
+{
+    return static_cast<window::Rgb>(js_colour(name(part).c_str(), "text"));
+}
+
+void WebView::setBold(std::string_view part, bool bold)
+{
+    js_setFlag(name(part).c_str(), "bold", bold);
+}
+
+void WebView::removeBevel(std::string_view part)
+{
+    js_setFlag(name(part).c_str(), "bevel", false);
+}
+
+void WebView::raisePart(std::string_view part)
+{
+    js_stack(name(part).c_str(), true);
+}
+
+void WebView::lowerPart(std::string_view part)
+{
+    js_stack(name(part).c_str(), false);
+}
+
+void WebView::focusEntry(std::string_view entry)
+{
+    js_focus(name(entry).c_str(), true);
+}
+
+void WebView::focusButton(std::string_view button)
+{
+    js_focus(name(button).c_str(), false);
+}
+
+bool WebView::hasFocus(std::string_view part) const
+{
+    return js_flag(name(part).c_str(), "focus");
+}
+
+void WebView::settleFocus()
+{
+    // A page leaves the focus where it was when its element is disabled: nothing moves it
+    // somewhere unexpected, so nothing needs to bring it back.
+}
+
+void WebView::createCells()
+{
+    js_createCells(window::Controller::CellCount);
+}
+
+void WebView::placeBoard(const game::Rect &r)
+{
+    js_place("SpielP", r.x, r.y, r.width, r.height);
+}
+
+void WebView::showCell(int k, const game::Rect &r, window::Rgb colour)
+{
+    const std::string cell = cellName(k);
+    js_place(cell.c_str(), r.x, r.y, r.width, r.height);
+    js_setFlag(cell.c_str(), "shown", true);
+    js_setColour(cell.c_str(), "background", static_cast<int>(colour));
+}
+
+void WebView::hideCell(int k)
+{
+    const std::string cell = cellName(k);
+    js_setColour(cell.c_str(), "background", 0);
+    js_setFlag(cell.c_str(), "shown", false);
+}
+
+window::Rgb WebView::cellColour(int k) const
+{
+    return static_cast<window::Rgb>(js_colour(cellName(k).c_str(), "background"));
+}
+
+void WebView::boardBuilt()
+{
+}
+
+void WebView::handleEvents(bool sleep)
+{
+    std::string event = owned(js_takeEvent());
+    if (event.empty()) {
+        if (!sleep)
+            return;
+        js_waitForEvent();
+        event = owned(js_takeEvent());
+    }
+    // What is pending now is handled, as the desktop's loop does; events queued by the
+    // handlers themselves wait for the next call.
+    while (!event.empty()) {
+        dispatch(event);
+        event = owned(js_takeEvent());
+    }
+}
+
+void WebView::stopClock()
+{
+    js_stopClock();
+}
+
+void WebView::announce(const std::string &text)
+{
+    js_announce(text.c_str());
+}
+
+void WebView::questionEnded(const flow::FinishedQuestion &)
+{
+    // The browser keeps no record of the class.
+}
+
+void WebView::endGame()
+{
+    js_endGame();
+}
+
+void WebView::dispatch(const std::string &event)
+{
+    // "tick", "click PART", "typed PART", "enter", "close".
+    const auto space = event.find(' ');
+    const std::string kind = event.substr(0, space);
+    const std::string part = space == std::string::npos ? std::string() : event.substr(space + 1);
+    if (kind == "tick")
+        controller->Timer1Timer();
+    else if (kind == "click")
+        controller->click(part.rfind("Zelle", 0) == 0 ? "SpielP" : part);
+    else if (kind == "typed") {
+        controller->ZaehlerEChange();
+        controller->typed();
+    } else if (kind == "enter")
+        controller->pressEnter();
+    else if (kind == "close")
+        controller->EndePClick();
+}
+
+} // namespace web

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The window's behaviour shown on the page: every call goes to the page's script (page.js),
+// which keeps one element per component, named by its id. Input comes back as events that
+// the page queues; handleEvents hands them to the controller, as the desktop's event loop
+// hands its events to the widgets' handlers.
+
+#include "window/controller.h"
+#include "window/view.h"
+
+#include <string>
+
+namespace web {
+
+class WebView final : public window::View {
+public:
+    window::Controller *controller = nullptr;
+
+    void setText(std::string_view part, const std::string &text) override;
+    std::string text(std::string_view part) const override;
+    void setShown(std::string_view part, bool shown) override;
+    bool shown(std::string_view part) const override;
+    void setEnabled(std::string_view part, bool enabled) override;
+    bool enabled(std::string_view part) const override;
+    void setReadOnly(std::string_view entry, bool readOnly) override;
+    void setDefault(std::string_view button, bool isDefault) override;
+    bool isDefault(std::string_view button) const override;
+    void click(std::string_view button) override;
+    void setColour(std::string_view part, window::Rgb colour) override;
+    void setFontColour(std::string_view part, window::Rgb colour) override;
+    window::Rgb fontColour(std::string_view part) const override;
+    void setBold(std::string_view part, bool bold) override;
+    void removeBevel(std::string_view part) override;
+    void raisePart(std::string_view part) override;
+    void lowerPart(std::string_view part) override;
+    void focusEntry(std::string_view entry) override;
+    void focusButton(std::string_view button) override;
+    bool hasFocus(std::string_view part) const override;
+    void settleFocus() override;
+    void createCells() override;
+    void placeBoard(const game::Rect &bounds) override;
+    void showCell(int k, const game::Rect &bounds, window::Rgb colour) override;
+    void hideCell(int k) override;
+    window::Rgb cellColour(int k) const override;
+    void boardBuilt() override;
+    void handleEvents(bool sleep) override;
+    void stopClock() override;
+    void announce(const std::string &text) override;
+    void questionEnded(const flow::FinishedQuestion &question) override;
+    void endGame() override;
+
+private:
+    // Hands one queued event to its handler.
+    void dispatch(const std::string &event);
+};
+
+} // namespace web

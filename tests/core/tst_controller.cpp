@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's behaviour without any platform: a board played through the controller alone,
+// as both front ends drive it. Plain C++, so that it runs wherever the core is compiled.
+
+#include "fake_view.h"
+#include "flow/hints.h"
+#include "flow/question_text.h"
+#include "game/judging.h"
+#include "game/penalty.h"
+#include "text/text.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+int failures = 0;
+
+#define EXPECT(condition)                                                                          \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "%s:%d: expected %s\n", __FILE__, __LINE__, #condition);          \
+            ++failures;                                                                            \
+        }                                                                                          \
+    } while (false)
+
+struct Game {
+    fake::View view;
+    window::Controller controller{view};
+
+    explicit Game(std::uint32_t seed = 7)
+    {
+        view.controller = &controller;
+        controller.FormActivate();
+        controller.zufall.seed(seed);
+    }
+
+    // The reduced share of the colour asked now.
+    game::Reference asked() const
+    {
+        const auto &s = controller.stand;
+        return game::Referenzbruch(s.Anzahl[s.gefragterIndex()], std::uint16_t(s.Zeilen * s.Spalten));
+    }
+
+    // Types an answer and checks it, as the next event of the loop.
+    void answerNext(std::function<std::pair<int, int>()> answer)
+    {
+        view.script.push_back({[this] { return !controller.checkRunning(); }, [this, answer] {
+            const auto [a, b] = answer();
+            view.setText("ZaehlerE", std::to_string(a));
+            view.setText("NennerE", std::to_string(b));
+            controller.CheckPClick();
+        }});
+    }
+
+    // Runs a step once no check is running, as the next event after that.
+    void then(std::function<void()> step)
+    {
+        view.script.push_back({[this] { return !controller.checkRunning(); }, std::move(step)});
+    }
+};
+
+void theFirstBoardAsksTheSecondColourAndPraisesARightAnswer()
+{
+    Game g;
+    EXPECT(g.view.enabled("StartP") && !g.view.enabled("WeiterP"));
+    EXPECT(g.view.hasFocus("StartB"));
+    g.answerNext([&g] { return std::pair<int, int>(g.asked().z, g.asked().n); });
+    g.controller.StartBClick();
+
+    const auto &s = g.controller.stand;
+    EXPECT(s.Zeilen == 6 && s.Spalten == 6);
+    EXPECT(s.Anzahl[game::Yellow] + s.Anzahl[s.Farbe] == 36);
+    EXPECT(s.Farbe == game::LightGreen || s.Farbe == game::LightRed);
+    // Level 1: one point for the share of 36 squares and two more for any right answer.
+    EXPECT(s.Punkte == 3 && s.AnzeigePunkte == 3);
+    EXPECT(g.view.text("PunkteL") == "3");
+    EXPECT(g.view.text("MeldungL") == "Niveau: Anfänger(innen)");
+    EXPECT(g.view.finished.size() == 1 && g.view.finished[0].outcome == flow::Outcome::Accepted);
+    EXPECT(!g.view.shown("CheckP"));
+    // The board is over: the start panel waits again, with the focus on its button.
+    EXPECT(g.view.enabled("StartP") && g.view.hasFocus("StartB"));
+}
+
+void aWrongTryCostsAFifthAndSaysSo()
+{
+    Game g;
+    g.controller.stand.Punkte = g.controller.stand.AnzeigePunkte = 10;
+    std::string question;
+    g.then([&] { question = g.view.text("AufgabeM"); });
+    g.answerNext([&g] { return std::pair<int, int>(g.asked().z + 1, g.asked().n); });
+    g.then([&] {
+        EXPECT(g.controller.stand.Punkte == 8);
+        EXPECT(g.view.text("CheckP") == "No!");
+        EXPECT(g.view.text("AufgabeM")
+               == game::Fehlerfolge(1, 1, g.controller.stand.Farbe).Meldung);
+        // The same answer is not judged again until it changes.
+        EXPECT(g.controller.checkWaitsForChange());
+        g.controller.CheckBClick();
+        EXPECT(g.view.announced.size() == 1 && g.view.announced[0] == flow::AntwortUnveraendert());
+    });
+    g.answerNext([&g] { return std::pair<int, int>(g.asked().z, g.asked().n); });
+    g.controller.StartBClick();
+    EXPECT(question == flow::AufgabeText(g.controller.stand.Farbe, 1));
+    EXPECT(g.controller.stand.Punkte == 8 + 1 + 2);
+    EXPECT(g.view.finished.size() == 1 && g.view.finished[0].versuche.size() == 2);
+    EXPECT(g.view.script.empty());
+}
+
+void aZeroDenominatorEndsTheQuestionAndTheScore()
+{
+    Game g;
+    g.controller.stand.Punkte = g.controller.stand.AnzeigePunkte = 15;
+    g.answerNext([] { return std::pair<int, int>(1, 0); });
+    g.controller.StartBClick();
+    EXPECT(g.view.text("HintL") == *flow::Hinweistext(4));
+    EXPECT(g.controller.stand.Punkte == 0);
+    EXPECT(g.view.finished.size() == 1
+           && g.view.finished[0].outcome == flow::Outcome::ZeroDenominator);
+    EXPECT(g.view.text("NennerE") == "1");
+}
+
+void anIdleChildIsAnsweredForAfterTheIdleTime()
+{
+    Game g;
+    g.controller.classroom.idleTicks = 30;
+    g.controller.stand.Punkte = g.controller.stand.AnzeigePunkte = 5;
+    g.controller.StartBClick();
+    EXPECT(g.view.finished.size() == 1 && g.view.finished[0].outcome == flow::Outcome::NoAnswer);
+    EXPECT(g.controller.stand.Punkte == 0);
+    // Idle again at the start panel: the clock starts the next board by itself.
+    EXPECT(g.view.ticks < g.view.tickLimit);
+}
+
+void withoutAnIdleTimeTheClockNeverAnswers()
+{
+    Game g;
+    g.controller.classroom.idleTicks.reset();
+    g.view.tickLimit = 5000;
+    g.controller.StartBClick();
+    EXPECT(g.view.finished.empty());
+    EXPECT(g.view.ticks > g.view.tickLimit);
+}
+
+} // namespace
+
+int main()
+{
+    text::installLookup(nullptr);
+    theFirstBoardAsksTheSecondColourAndPraisesARightAnswer();
+    aWrongTryCostsAFifthAndSaysSo();
+    aZeroDenominatorEndsTheQuestionAndTheScore();
+    anIdleChildIsAnsweredForAfterTheIdleTime();
+    withoutAnIdleTimeTheClockNeverAnswers();
+    if (failures == 0)
+        std::puts("All checks passed.");
+    return failures == 0 ? 0 : 1;
+}
