@@ -92,7 +92,7 @@ export async function openGame(browser, base, query = "") {
   const problems = [];
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
   page.on("console", (message) => {
-    if (message.type() === "error") problems.push(`console error: ${message.text()}`);
+    if (message.type() === "error") problems.push(`console error: ${message.text()} ${message.location()?.url ?? ""}`);
   });
   page.on("requestfailed", (request) => problems.push(`failed: ${request.url()} ${request.failure()?.errorText}`));
   await page.goto(base + (query ? "?" + query : ""));
