@@ -1269,6 +1269,16 @@ Den.</translation>
         <extracomment>The button on the browser page&apos;s notice that starts the game afresh.</extracomment>
         <translation>New game</translation>
     </message>
+    <message>
+        <source>Den Parameter „%1“ kennt das Spiel nicht; er bleibt unbeachtet.</source>
+        <extracomment>A parameter in the page&apos;s address that the game does not know. %1: its name.</extracomment>
+        <translation>The game does not know the parameter “%1”; it is ignored.</translation>
+    </message>
+    <message>
+        <source>„%2“ geht nicht für „%1“; es gilt „%3“.</source>
+        <extracomment>A parameter of the page&apos;s address with a value the game cannot use. %1: the parameter, %2: the value, %3: the value that holds instead.</extracomment>
+        <translation>“%2” does not work for “%1”; “%3” holds.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -1264,6 +1264,16 @@ Payda</translation>
         <extracomment>The button on the browser page&apos;s notice that starts the game afresh.</extracomment>
         <translation>Yeni oyun</translation>
     </message>
+    <message>
+        <source>Den Parameter „%1“ kennt das Spiel nicht; er bleibt unbeachtet.</source>
+        <extracomment>A parameter in the page&apos;s address that the game does not know. %1: its name.</extracomment>
+        <translation>Oyun “%1” parametresini tanımıyor; dikkate alınmıyor.</translation>
+    </message>
+    <message>
+        <source>„%2“ geht nicht für „%1“; es gilt „%3“.</source>
+        <extracomment>A parameter of the page&apos;s address with a value the game cannot use. %1: the parameter, %2: the value, %3: the value that holds instead.</extracomment>
+        <translation>“%2”, “%1” için geçerli değil; “%3” geçerli.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -134,7 +134,7 @@ std::string pageTexts()
 
 } // namespace
 
-std::string layoutJson()
+std::string layoutJson(const Parameters &parameters)
 {
     std::string parts;
     for (const window::Part &p : window::formLayout()) {
@@ -145,7 +145,11 @@ std::string layoutJson()
     std::string clickable;
     for (const char *name : window::Controller::clickable())
         clickable += (clickable.empty() ? "" : ",") + quoted(name);
-    return '{' + field("language", quoted(text::language())) + ','
+    std::string problems;
+    for (const std::string &problem : parameters.problems)
+        problems += (problems.empty() ? "" : ",") + quoted(problem);
+    return '{' + field("language", quoted(text::language())) + ',' + number("tick", parameters.taktMs) + ','
+        + field("problems", '[' + problems + ']') + ','
         + number("width", window::OuterWidth) + ',' + number("height", window::OuterHeight) + ','
         + number("colour", window::windowDesignColour()) + ',' + field("font", font(window::windowFont()))
         + ',' + field("parts", '[' + parts + ']') + ',' + field("clickable", '[' + clickable + ']') + ','

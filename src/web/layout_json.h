@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window's layout, and the page's own texts in the language in use, as the JSON the page
-// builds its elements from.
+// The window's layout, the page's own texts in the language in use and what its address asked
+// for, as the JSON the page builds its elements from.
+
+#include "parameters.h"
 
 #include <string>
 
 namespace web {
 
-std::string layoutJson();
+std::string layoutJson(const Parameters &parameters);
 
 } // namespace web

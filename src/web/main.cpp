@@ -3,7 +3,6 @@
 // controller plays it, as on the desktop, handing on the page's events one by one.
 
 #include "layout_json.h"
-#include "text/catalogue.h"
 #include "web_view.h"
 
 #include <emscripten.h>
@@ -14,22 +13,19 @@
 
 // clang-format off
 EM_JS(void, js_build, (const char *layout), { MosaikaPage.build(JSON.parse(UTF8ToString(layout))); });
-EM_JS(char *, js_requestedLanguage, (), {
-    const code = MosaikaPage.requestedLanguage();
-    const size = lengthBytesUTF8(code) + 1;
+EM_JS(char *, js_query, (), {
+    const query = location.search;
+    const size = lengthBytesUTF8(query) + 1;
     const copy = _malloc(size);
-    stringToUTF8(code, copy, size);
+    stringToUTF8(query, copy, size);
     return copy;
 });
 // clang-format on
 
 int main()
 {
-    {
-        const std::unique_ptr<char, decltype(&std::free)> code(js_requestedLanguage(), &std::free);
-        text::useCatalogue(code.get());
-    }
-    js_build(web::layoutJson().c_str());
+    const std::unique_ptr<char, decltype(&std::free)> query(js_query(), &std::free);
+    js_build(web::layoutJson(web::readParameters(query.get())).c_str());
 
     web::WebView view;
     window::Controller controller(view);

@@ -2,6 +2,7 @@
 // The window's behaviour without any platform: a board played through the controller alone,
 // as both front ends drive it. Plain C++, so that it runs wherever the core is compiled.
 
+#include "check.h"
 #include "fake_view.h"
 #include "flow/hints.h"
 #include "flow/question_text.h"
@@ -9,20 +10,9 @@
 #include "game/penalty.h"
 #include "text/text.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
-
-int failures = 0;
-
-#define EXPECT(condition)                                                                          \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "%s:%d: expected %s\n", __FILE__, __LINE__, #condition);          \
-            ++failures;                                                                            \
-        }                                                                                          \
-    } while (false)
 
 struct Game {
     fake::View view;
@@ -152,7 +142,5 @@ int main()
     aZeroDenominatorEndsTheQuestionAndTheScore();
     anIdleChildIsAnsweredForAfterTheIdleTime();
     withoutAnIdleTimeTheClockNeverAnswers();
-    if (failures == 0)
-        std::puts("All checks passed.");
-    return failures == 0 ? 0 : 1;
+    return check::result();
 }

@@ -6,7 +6,6 @@
 "use strict";
 
 const MosaikaPage = (() => {
-  const params = new URLSearchParams(location.search);
   const parts = new Map();
   const queue = [];
   let wake = null;
@@ -23,11 +22,6 @@ const MosaikaPage = (() => {
       wake = null;
       resume();
     }
-  }
-
-  function tickInterval() {
-    const ms = Number(params.get("takt"));
-    return Number.isInteger(ms) && ms > 0 ? ms : 100;
   }
 
   function elementFor(row) {
@@ -145,7 +139,10 @@ const MosaikaPage = (() => {
     again.addEventListener("click", () => location.reload());
     fit();
     addEventListener("resize", fit);
-    clock = setInterval(() => post("tick"), tickInterval());
+    clock = setInterval(() => post("tick"), layout.tick);
+    const problems = document.getElementById("Adresse");
+    problems.textContent = layout.problems.join("\n");
+    problems.hidden = layout.problems.length === 0;
     document.documentElement.dataset.state = "running";
   }
 
@@ -258,7 +255,6 @@ const MosaikaPage = (() => {
 
   return {
     build,
-    requestedLanguage: () => params.get("sprache") || "de",
     setText,
     text: (name) => {
       const el = parts.get(name);
