@@ -12,6 +12,9 @@ namespace window {
 void Controller::AufgabeStellen(std::uint8_t index)
 {
     beginQuestion(index);
+    // An error hint belongs to the question it was given for.
+    if (stand.HinweisFehler)
+        Hinweis(0);
     view_.setShown("CheckP", true);
     stand.Beantwortet = false;
     view_.setText("AufgabeM", std::string());

@@ -108,6 +108,12 @@ void aZeroDenominatorEndsTheQuestionAndTheScore()
     EXPECT(g.view.finished.size() == 1
            && g.view.finished[0].outcome == flow::Outcome::ZeroDenominator);
     EXPECT(g.view.text("NennerE") == "1");
+
+    // The scolding stays with its question: the next one starts with the standard hint.
+    g.then([&] { EXPECT(g.view.text("HintL") == *flow::Hinweistext(0)); });
+    g.answerNext([&g] { return std::pair<int, int>(g.asked().z, g.asked().n); });
+    g.controller.StartBClick();
+    EXPECT(g.view.script.empty());
 }
 
 void anIdleChildIsAnsweredForAfterTheIdleTime()
