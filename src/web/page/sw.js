@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The offline copy of the game. Installing caches every file of the folder; from then on
+// every request is answered from that cache first, the network only for what it lacks.
+// The build writes the two lines below: the folder's files and a hash of their contents, so
+// that a new build is a new worker with a cache of its own, which replaces the old one.
+const VERSION = "unbuilt";
+const FILES = [];
+
+// Two copies of the game on one server (say /5a/ and /5b/) keep caches of their own.
+const PREFIX = "mosaika " + self.registration.scope + " ";
+const CACHE = PREFIX + VERSION;
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(
+    caches
+      .open(CACHE)
+      // Checked with the server: a file the browser keeps over HTTP may be older than this build.
+      .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: "no-cache" }))))
+      .then(() => self.skipWaiting())
+  );
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(
+    caches
+      .keys()
+      .then((keys) =>
+        Promise.all(keys.filter((key) => key.startsWith(PREFIX) && key !== CACHE).map((key) => caches.delete(key)))
+      )
+      .then(() => self.clients.claim())
+  );
+});
+
+self.addEventListener("fetch", (event) => {
+  if (event.request.method !== "GET") return;
+  // The page's own parameters (?takt=…) do not make another file.
+  event.respondWith(
+    caches.open(CACHE).then((cache) =>
+      cache.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request))
+    )
+  );
+});

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page as a folder of static files: every file kept for offline use, installable on a
+// home screen, each tab a game of its own, working with the network cut off after the first
+// visit, and "Programm-Ende" in a tab that cannot close itself. Build the page first:
+// bash scripts/web.sh build.
+import assert from "node:assert/strict";
+import fs from "node:fs/promises";
+import os from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import {
+  answerRight,
+  cells,
+  launchBrowser,
+  openGame,
+  shown,
+  startServer,
+  text,
+  waitForTurn,
+  webFolder,
+} from "./harness.mjs";
+
+let server;
+let browser;
+
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// The two lines the build writes into the offline worker.
+async function offlineList(folder) {
+  const worker = await fs.readFile(path.join(folder, "sw.js"), "utf8");
+  return {
+    version: /^const VERSION = "(.*)";$/m.exec(worker)?.[1],
+    files: JSON.parse(/^const FILES = (\[.*\]);$/m.exec(worker)?.[1] ?? "null"),
+  };
+}
+
+// Waits until the offline worker controls the page and has every file in its cache.
+async function waitForOfflineCopy(page) {
+  await page.waitForFunction(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    return registration.active?.state === "activated" && navigator.serviceWorker.controller !== null;
+  });
+}
+
+test("the offline worker lists every file of the folder, under a version that is a hash of their contents", async () => {
+  const listing = (await fs.readdir(webFolder, { recursive: true, withFileTypes: true }))
+    .filter((entry) => entry.isFile())
+    .map((entry) => path.relative(webFolder, path.join(entry.parentPath ?? entry.path, entry.name)))
+    .filter((file) => file !== "sw.js");
+  const { version, files } = await offlineList(webFolder);
+  assert.deepEqual([...files].sort(), ["./", ...listing].sort());
+  assert.match(version, /^[0-9a-f]{16}$/);
+});
+
+test("the manifest and the offline worker make the page installable on a home screen", async () => {
+  const { page, problems } = await openGame(browser, server.url);
+  await waitForOfflineCopy(page);
+  const session = await page.createCDPSession();
+  const manifest = await session.send("Page.getAppManifest");
+  assert.deepEqual(manifest.errors, []);
+  const parsed = JSON.parse(manifest.data);
+  assert.equal(parsed.name, "Mosaika II");
+  assert.equal(parsed.display, "standalone");
+  const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors, []);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("a second tab is a second, independent game", async () => {
+  const first = await openGame(browser, server.url, "takt=5");
+  await first.page.keyboard.press("Enter");
+  assert.equal(await waitForTurn(first.page), "question");
+  await answerRight(first.page);
+  await first.page.waitForFunction(() => document.getElementById("PunkteL").textContent === "3");
+  const board = await cells(first.page);
+
+  const second = await openGame(browser, server.url, "takt=5");
+  assert.equal(await text(second.page, "PunkteL"), "0");
+  assert.equal(await shown(second.page, "DokuM"), true);
+  assert.deepEqual(await cells(second.page), []);
+  await second.page.keyboard.press("Enter");
+  assert.equal(await waitForTurn(second.page), "question");
+  assert.equal((await cells(second.page)).length, 36);
+
+  await first.page.bringToFront();
+  assert.equal(await text(first.page, "PunkteL"), "3");
+  assert.deepEqual(await cells(first.page), board);
+  assert.equal(await waitForTurn(first.page), "start");
+  assert.deepEqual([...first.problems, ...second.problems], []);
+  await first.page.close();
+  await second.page.close();
+});
+
+test("Programm-Ende ends the game, the page says so and offers a new game", async () => {
+  const { page, problems } = await openGame(browser, server.url, "takt=5");
+  await page.keyboard.press("Enter");
+  assert.equal(await waitForTurn(page), "question");
+  await page.click("#EndeP");
+  await page.waitForFunction(() => document.documentElement.dataset.state === "ended");
+  assert.equal(await shown(page, "SpielEnde"), true);
+  assert.notEqual(await text(page, "SpielEndeText"), "");
+  await page.click("#NeuesSpiel");
+  await page.waitForFunction(() => document.documentElement.dataset.state === "running");
+  assert.equal(await text(page, "PunkteL"), "0");
+  assert.equal(await shown(page, "StartP"), true);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("after the first visit the game starts and plays with the network cut off", async () => {
+  const own = await startServer();
+  const offline = await launchBrowser();
+  try {
+    const first = await openGame(offline, own.url, "takt=5");
+    await waitForOfflineCopy(first.page);
+    await own.close();
+    await first.page.setOfflineMode(true);
+
+    const asked = own.requests.length;
+    await first.page.reload();
+    await first.page.waitForFunction(() => document.documentElement.dataset.state === "running");
+    await first.page.keyboard.press("Enter");
+    assert.equal(await waitForTurn(first.page), "question");
+    assert.equal((await cells(first.page)).length, 36);
+    await answerRight(first.page);
+    await first.page.waitForFunction(() => document.getElementById("PunkteL").textContent === "3");
+    assert.equal(own.requests.length, asked);
+    assert.deepEqual(first.problems, []);
+  } finally {
+    await offline.close();
+    await own.close();
+  }
+});
+
+test("a new build replaces the offline copy: the old cache is gone, the new version is served", async () => {
+  const folder = await fs.mkdtemp(path.join(os.tmpdir(), "mosaika-web-update-"));
+  await fs.cp(webFolder, folder, { recursive: true });
+  const own = await startServer({ folder });
+  const updating = await launchBrowser();
+  try {
+    const { page, problems } = await openGame(updating, own.url);
+    await waitForOfflineCopy(page);
+    const cacheNames = () => page.evaluate(() => caches.keys());
+    const [oldCache] = await cacheNames();
+
+    // What a new build does: a file changes, and with it the worker's version.
+    const worker = path.join(folder, "sw.js");
+    const { version } = await offlineList(folder);
+    await fs.appendFile(path.join(folder, "style.css"), "\n/* changed */\n");
+    await fs.writeFile(worker, (await fs.readFile(worker, "utf8")).replace(version, "0123456789abcdef"));
+
+    await page.reload();
+    await page.waitForFunction(async () => (await caches.keys()).length === 1 && (await caches.keys())[0].endsWith(" 0123456789abcdef"));
+    assert.notEqual((await cacheNames())[0], oldCache);
+    await page.reload();
+    const style = await page.evaluate(() => fetch("style.css").then((response) => response.text()));
+    assert.match(style, /changed/);
+    assert.deepEqual(problems, []);
+  } finally {
+    await updating.close();
+    await own.close();
+    await fs.rm(folder, { recursive: true, force: true });
+  }
+});
