@@ -59,13 +59,11 @@ const MosaikaPage = (() => {
     const el = parts.get(name);
     if (el instanceof HTMLInputElement) {
       el.value = text;
-    } else if (text === name) {
-      // A component's own name as its text is the layout's placeholder, covered or clipped
-      // on the desktop: shown alike, and nothing for a screen reader to read.
-      const placeholder = document.createElement("span");
-      placeholder.setAttribute("aria-hidden", "true");
-      placeholder.textContent = text;
-      el.replaceChildren(placeholder);
+    } else if (text === name || (el instanceof HTMLButtonElement && el.hasAttribute("aria-label"))) {
+      // A component's own name as its text is the layout's placeholder, which other
+      // components cover or its own size clips; a button with a name of its own lies under
+      // the panel that shows it. Nobody sees their texts, nobody should hear them.
+      el.textContent = "";
     } else {
       el.textContent = text;
     }
@@ -92,6 +90,7 @@ const MosaikaPage = (() => {
     root.style.background = css(layout.colour);
     applyFont(root, layout.font);
     parts.set("MosaikaF", root);
+    const chain = tabChain(null).map((row) => row.name);
 
     layout.parts.forEach((row, index) => {
       const el = elementFor(row);
@@ -111,19 +110,18 @@ const MosaikaPage = (() => {
       }
       if (row.font) applyFont(el, row.font);
       parts.set(row.name, el);
+      present(row, chain.includes(row.name));
       setText(row.name, row.text);
       el.hidden = !row.visible;
       setFlag(row.name, "enabled", row.enabled);
     });
     // Children in the keyboard's order first, so that Tab walks them as on the desktop.
-    const chain = tabChain(null).map((row) => row.name);
     const ordered = [...layout.parts].sort((a, b) => {
       const ia = chain.indexOf(a.name);
       const ib = chain.indexOf(b.name);
       return (ia < 0 ? Infinity : ia) - (ib < 0 ? Infinity : ib);
     });
     for (const row of ordered) (row.parent ? parts.get(row.parent) : root).appendChild(parts.get(row.name));
-    for (const row of layout.parts) present(row, chain.includes(row.name));
     for (const name of layout.clickable) {
       const el = parts.get(name);
       el.addEventListener("click", (event) => {
@@ -162,7 +160,9 @@ const MosaikaPage = (() => {
     } else if (roles[a11y.kind] && !(el instanceof HTMLButtonElement)) {
       el.setAttribute("role", roles[a11y.kind]);
     }
-    const named = row.kind !== "label" || roles[a11y.kind];
+    // A panel that acts as a button and holds other texts is named by what it shows.
+    const holds = layout.parts.some((child) => child.parent === row.name);
+    const named = row.kind !== "label" || (roles[a11y.kind] && !(a11y.kind === "button" && holds));
     if (a11y.name && named) el.setAttribute("aria-label", a11y.name);
     if (a11y.description && named) el.setAttribute("aria-description", a11y.description);
   }
