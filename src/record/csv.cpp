@@ -54,48 +54,58 @@ QList<CsvRecord> readCsv(QStringView text)
     QList<CsvRecord> records;
     CsvRecord current;
     QString field;
-    bool quoted = false;    // inside a quoted field
-    bool anything = false;  // the current record has begun
-    const auto endField = [&] {
-        current.fields << unguarded(field);
-        field.clear();
-    };
-    const auto endRecord = [&](bool complete) {
-        endField();
-        current.complete = complete;
-        records << current;
-        current = {};
-        anything = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c != Quote)
-                field += c;
-            else if (i + 1 < text.size() && text[i + 1] == Quote)
-                field += text[++i];
-            else
-                quoted = false;
+    int line = 1;
+    qsizetype i = 0;
+    const qsizetype size = text.size();
+    const auto isLineEnd = [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); };
+    while (i < size) {
+        // One record: fields until a line end outside quotes, or the end of the text.
+        if (isLineEnd(text[i])) {
+            line += text[i] == QLatin1Char('\n') || (i + 1 < size && text[i + 1] != QLatin1Char('\n')) ? 1 : 0;
+            ++i;
             continue;
         }
-        if (c == Quote) {
-            quoted = true;
-            anything = true;
-        } else if (c == Separator) {
-            endField();
-            anything = true;
-        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+        current.line = line;
+        bool ended = false;
+        while (!ended) {
+            field.clear();
+            if (i < size && text[i] == Quote) {
                 ++i;
-            if (anything || !field.isEmpty())
-                endRecord(true);
-        } else {
-            field += c;
-            anything = true;
+                while (i < size) {
+                    const QChar c = text[i++];
+                    if (c != Quote) {
+                        line += c == QLatin1Char('\n') ? 1 : 0;
+                        field += c;
+                    } else if (i < size && text[i] == Quote) {
+                        field += Quote;
+                        ++i;
+                    } else {
+                        break;
+                    }
+                }
+            }
+            // Unquoted text, or what follows a closing quote, up to the separator or line end.
+            const qsizetype from = i;
+            while (i < size && text[i] != Separator && !isLineEnd(text[i]))
+                ++i;
+            field += text.mid(from, i - from);
+            current.fields << unguarded(field);
+            if (i < size && text[i] == Separator) {
+                ++i;
+                continue;
+            }
+            ended = true;
         }
+        current.complete = i < size;
+        if (i < size) {
+            if (text[i] == QLatin1Char('\r') && i + 1 < size && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            ++i;
+            ++line;
+        }
+        records << std::move(current);
+        current = {};
     }
-    if (anything || !field.isEmpty())
-        endRecord(false);
     return records;
 }
 

@@ -24,6 +24,7 @@ QString csvLine(const QStringList &fields);
 struct CsvRecord {
     QStringList fields;
     bool complete = false; // ended by a line break; a last record without one was cut off
+    int line = 0;          // the line of the text where it begins, from 1
 };
 
 // Splits text into records, undoing csvField. Empty lines are no records.

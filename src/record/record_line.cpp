@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record_line.h"
 
+#include "game/board.h"
 #include "game/tables.h"
 
 #include <QCoreApplication>
@@ -56,17 +57,52 @@ std::optional<std::pair<int, int>> pair(const QString &text, const QString &sepa
 
 std::optional<Outcome> outcomeFrom(const QString &text)
 {
-    for (const auto &[outcome, word] : Outcomes) {
-        if (text == QString::fromUtf8(word))
-            return outcome;
+    static const auto words = [] {
+        std::array<QString, Outcomes.size()> all;
+        for (std::size_t i = 0; i < Outcomes.size(); ++i)
+            all[i] = QString::fromUtf8(Outcomes[i].second);
+        return all;
+    }();
+    for (std::size_t i = 0; i < Outcomes.size(); ++i) {
+        if (text == words[i])
+            return Outcomes[i].first;
     }
     return std::nullopt;
 }
 
+int digits(QStringView text, qsizetype from, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// The record's own form, "2026-03-02T08:15:40+01:00", read directly: a report reads two
+// for every line. Any other ISO form goes the long way.
 QDateTime timeFrom(const QString &text)
 {
+    const auto at = [&](qsizetype i, char c) { return text[i] == QLatin1Char(c); };
+    if (text.size() == 25 && at(4, '-') && at(7, '-') && at(10, 'T') && at(13, ':') && at(16, ':')
+        && (at(19, '+') || at(19, '-')) && at(22, ':')) {
+        const QDate date(digits(text, 0, 4), digits(text, 5, 2), digits(text, 8, 2));
+        const QTime time(digits(text, 11, 2), digits(text, 14, 2), digits(text, 17, 2));
+        const int hours = digits(text, 20, 2);
+        const int minutes = digits(text, 23, 2);
+        if (date.isValid() && time.isValid() && hours >= 0 && hours <= 14 && minutes >= 0 && minutes < 60) {
+            const int offset = (at(19, '-') ? -1 : 1) * (hours * 3600 + minutes * 60);
+            return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+        }
+        return {};
+    }
     return QDateTime::fromString(text, Qt::ISODate);
 }
+
+const QString CountSeparator = QStringLiteral(", ");
 
 } // namespace
 
@@ -84,7 +120,8 @@ QStringList headerFields()
             QStringLiteral("Farbe"),       QStringLiteral("Richtig"),
             QStringLiteral("Versuche"),    QStringLiteral("Anzahl Versuche"),
             QStringLiteral("Ergebnis"),    QStringLiteral("Punkte vorher"),
-            QStringLiteral("Punkte nachher"), QStringLiteral("Sekunden")};
+            QStringLiteral("Punkte nachher"), QStringLiteral("Sekunden"),
+            QStringLiteral("Anzahl je Farbe")};
 }
 
 QString outcomeText(Outcome outcome)
@@ -118,14 +155,50 @@ QString colourShown(const QString &farbe)
 
 int colourIndexOf(const QString &farbe)
 {
-    for (std::uint8_t k = 0; k < game::ColourCount; ++k) {
-        if (farbe == colourText(k))
+    static const auto names = [] {
+        std::array<QString, game::ColourCount> all;
+        for (std::uint8_t k = 0; k < game::ColourCount; ++k)
+            all[k] = colourText(k);
+        return all;
+    }();
+    for (int k = 0; k < game::ColourCount; ++k) {
+        if (farbe == names[std::size_t(k)])
             return k;
     }
     return -1;
 }
 
-Line lineFor(const flow::FinishedQuestion &question, const Player &player, const QDateTime &time)
+QString countsText(const game::Counts &anzahl)
+{
+    QStringList parts;
+    for (std::uint8_t k = 0; k < game::CellColourCount; ++k) {
+        if (anzahl[k] > 0)
+            parts << colourText(k) + QLatin1Char(' ') + QString::number(anzahl[k]);
+    }
+    return parts.join(CountSeparator);
+}
+
+std::optional<game::Counts> countsFrom(QStringView text)
+{
+    game::Counts anzahl{};
+    bool seen[game::CellColourCount] = {};
+    for (const QStringView part : text.split(CountSeparator)) {
+        const qsizetype space = part.lastIndexOf(QLatin1Char(' '));
+        if (space < 0)
+            return std::nullopt;
+        const int index = colourIndexOf(part.left(space).toString());
+        const auto count = number(part.mid(space + 1).toString(), 144);
+        if (index < 0 || index >= game::CellColourCount || seen[index] || !count || *count == 0)
+            return std::nullopt;
+        seen[index] = true;
+        anzahl[std::size_t(index)] = std::uint8_t(*count);
+    }
+    game::Summen(anzahl);
+    return anzahl;
+}
+
+Line lineFor(const flow::FinishedQuestion &question, const Player &player, const QDateTime &time,
+             const std::optional<game::Counts> &anzahl)
 {
     QStringList tries;
     for (const flow::Try &t : question.versuche)
@@ -144,7 +217,8 @@ Line lineFor(const flow::FinishedQuestion &question, const Player &player, const
             .punkteVorher = question.punkteVorher,
             .punkteNachher = question.punkteNachher,
             // Whole seconds: a decimal point means a date to some spreadsheets.
-            .seconds = (question.milliseconds + 500) / 1000};
+            .seconds = (question.milliseconds + 500) / 1000,
+            .anzahl = anzahl};
 }
 
 QStringList lineFields(const Line &line)
@@ -162,12 +236,14 @@ QStringList lineFields(const Line &line)
             outcomeText(line.outcome),
             QString::number(line.punkteVorher),
             QString::number(line.punkteNachher),
-            QString::number(line.seconds)};
+            QString::number(line.seconds),
+            line.anzahl ? countsText(*line.anzahl) : QString()};
 }
 
 std::optional<Line> parseLine(const QStringList &fields)
 {
-    if (fields.size() != headerFields().size())
+    static const qsizetype columns = headerFields().size();
+    if (fields.size() != columns && fields.size() != OldColumnCount)
         return std::nullopt;
     Line line;
     line.time = timeFrom(fields[0]);
@@ -182,6 +258,11 @@ std::optional<Line> parseLine(const QStringList &fields)
     const auto vorher = number(fields[11], 65535);
     const auto nachher = number(fields[12], 65535);
     const auto seconds = number(fields[13], std::numeric_limits<int>::max());
+    if (fields.size() == columns && !fields[14].isEmpty()) {
+        line.anzahl = countsFrom(fields[14]);
+        if (!line.anzahl)
+            return std::nullopt;
+    }
     if (!line.time.isValid() || line.player.login.isEmpty() || !line.player.gameStart.isValid()
         || !niveau || *niveau < 1 || !board || colourIndexOf(line.farbe) < 0 || !richtig || !tryCount
         || !outcome || !vorher || !nachher || !seconds)
