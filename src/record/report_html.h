@@ -5,11 +5,15 @@
 
 #include "report.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
 namespace record {
 
 QString reportHtml(const Report &report, const QDateTime &made);
+
+// Whether a file that begins with these bytes (its first kilobytes) is such a page.
+bool isReportPage(const QByteArray &start);
 
 } // namespace record
