@@ -295,7 +295,7 @@ private slots:
             {"tausch", record::Mistake::Vertauscht, 1, "36/5 statt 5/36"},
             {"zaehlt", record::Mistake::Verzaehlt, 2, "7/36 statt 5/36"},
             {"farbe", record::Mistake::AndereFarbe, 2, "9/36 statt 5/36"},
-            {"kuerzt", record::Mistake::NichtGekuerzt, 1, "6/36 statt 6/36"},
+            {"kuerzt", record::Mistake::NichtGekuerzt, 1, "6/36 statt 1/6"},
         };
         for (const auto &[login, kind, count, example] : expected) {
             const record::Child *child = childNamed(report, login);

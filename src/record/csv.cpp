@@ -23,11 +23,9 @@ bool needsQuotes(const QString &text)
         || text.contains(QLatin1Char('\r'));
 }
 
-QString unguarded(QString text)
+QStringView unguarded(QStringView text)
 {
-    if (text.startsWith(Apostrophe))
-        text.remove(0, 1);
-    return text;
+    return text.startsWith(Apostrophe) ? text.mid(1) : text;
 }
 
 } // namespace
@@ -49,52 +47,71 @@ QString csvLine(const QStringList &fields)
     return written.join(Separator) + LineEnd;
 }
 
-QList<CsvRecord> readCsv(QStringView text)
+void readCsv(QStringView text, const std::function<void(const CsvView &)> &take)
 {
-    QList<CsvRecord> records;
-    CsvRecord current;
-    QString field;
+    CsvView current;
+    std::deque<QString> unquoted; // fields that had to be rewritten, kept while their record lives
     int line = 1;
     qsizetype i = 0;
     const qsizetype size = text.size();
     const auto isLineEnd = [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); };
     while (i < size) {
-        // One record: fields until a line end outside quotes, or the end of the text.
         if (isLineEnd(text[i])) {
+            // An empty line; "\r\n" counts once.
             line += text[i] == QLatin1Char('\n') || (i + 1 < size && text[i + 1] != QLatin1Char('\n')) ? 1 : 0;
             ++i;
             continue;
         }
         current.line = line;
-        bool ended = false;
-        while (!ended) {
-            field.clear();
+        current.fields.clear();
+        unquoted.clear();
+        for (;;) {
+            qsizetype from = i;
+            QString *rewritten = nullptr;
             if (i < size && text[i] == Quote) {
-                ++i;
+                // A quoted field: a view of it while it holds no doubled quote.
+                from = ++i;
                 while (i < size) {
-                    const QChar c = text[i++];
-                    if (c != Quote) {
-                        line += c == QLatin1Char('\n') ? 1 : 0;
-                        field += c;
-                    } else if (i < size && text[i] == Quote) {
-                        field += Quote;
-                        ++i;
-                    } else {
-                        break;
+                    const QChar c = text[i];
+                    if (c == Quote && i + 1 < size && text[i + 1] == Quote) {
+                        if (!rewritten)
+                            rewritten = &unquoted.emplace_back(text.mid(from, i - from).toString());
+                        *rewritten += Quote;
+                        i += 2;
+                        continue;
                     }
+                    if (c == Quote)
+                        break;
+                    line += c == QLatin1Char('\n') ? 1 : 0;
+                    if (rewritten)
+                        *rewritten += c;
+                    ++i;
                 }
+                const qsizetype end = i;
+                if (i < size)
+                    ++i; // the closing quote
+                // Text after the closing quote belongs to the field as well.
+                const qsizetype after = i;
+                while (i < size && text[i] != Separator && !isLineEnd(text[i]))
+                    ++i;
+                if (!rewritten && after < i)
+                    rewritten = &unquoted.emplace_back(text.mid(from, end - from).toString());
+                if (rewritten) {
+                    *rewritten += text.mid(after, i - after);
+                    current.fields << unguarded(*rewritten);
+                } else {
+                    current.fields << unguarded(text.mid(from, end - from));
+                }
+            } else {
+                while (i < size && text[i] != Separator && !isLineEnd(text[i]))
+                    ++i;
+                current.fields << unguarded(text.mid(from, i - from));
             }
-            // Unquoted text, or what follows a closing quote, up to the separator or line end.
-            const qsizetype from = i;
-            while (i < size && text[i] != Separator && !isLineEnd(text[i]))
-                ++i;
-            field += text.mid(from, i - from);
-            current.fields << unguarded(field);
             if (i < size && text[i] == Separator) {
                 ++i;
                 continue;
             }
-            ended = true;
+            break;
         }
         current.complete = i < size;
         if (i < size) {
@@ -103,9 +120,19 @@ QList<CsvRecord> readCsv(QStringView text)
             ++i;
             ++line;
         }
-        records << std::move(current);
-        current = {};
+        take(current);
     }
+}
+
+QList<CsvRecord> readCsv(QStringView text)
+{
+    QList<CsvRecord> records;
+    readCsv(text, [&](const CsvView &view) {
+        CsvRecord record{.fields = {}, .complete = view.complete, .line = view.line};
+        for (const QStringView field : view.fields)
+            record.fields << field.toString();
+        records << record;
+    });
     return records;
 }
 

@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <deque>
+#include <functional>
+
 namespace record {
 
 inline constexpr QChar Separator = QLatin1Char(';');
@@ -29,5 +32,14 @@ struct CsvRecord {
 
 // Splits text into records, undoing csvField. Empty lines are no records.
 QList<CsvRecord> readCsv(QStringView text);
+
+// The same split without copying: each record's fields as views into the text, or, for a
+// quoted field that had quotes doubled inside, into a buffer valid until `take` returns.
+struct CsvView {
+    QList<QStringView> fields;
+    bool complete = false;
+    int line = 0;
+};
+void readCsv(QStringView text, const std::function<void(const CsvView &)> &take);
 
 } // namespace record

@@ -34,7 +34,7 @@ QString isoTime(const QDateTime &time)
     return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate);
 }
 
-std::optional<int> number(const QString &text, int highest)
+std::optional<int> number(QStringView text, int highest)
 {
     bool ok = false;
     const int value = text.toInt(&ok);
@@ -43,19 +43,19 @@ std::optional<int> number(const QString &text, int highest)
     return value;
 }
 
-std::optional<std::pair<int, int>> pair(const QString &text, const QString &separator)
+std::optional<std::pair<int, int>> pair(QStringView text, QStringView separator)
 {
-    const QStringList parts = text.split(separator);
-    if (parts.size() != 2)
+    const qsizetype at = text.indexOf(separator);
+    if (at < 0 || text.indexOf(separator, at + separator.size()) >= 0)
         return std::nullopt;
-    const auto first = number(parts[0], 65535);
-    const auto second = number(parts[1], 65535);
+    const auto first = number(text.left(at), 65535);
+    const auto second = number(text.mid(at + separator.size()), 65535);
     if (!first || !second)
         return std::nullopt;
     return std::pair{*first, *second};
 }
 
-std::optional<Outcome> outcomeFrom(const QString &text)
+std::optional<Outcome> outcomeFrom(QStringView text)
 {
     static const auto words = [] {
         std::array<QString, Outcomes.size()> all;
@@ -84,7 +84,7 @@ int digits(QStringView text, qsizetype from, qsizetype count)
 
 // The record's own form, "2026-03-02T08:15:40+01:00", read directly: a report reads two
 // for every line. Any other ISO form goes the long way.
-QDateTime timeFrom(const QString &text)
+QDateTime timeFrom(QStringView text)
 {
     const auto at = [&](qsizetype i, char c) { return text[i] == QLatin1Char(c); };
     if (text.size() == 25 && at(4, '-') && at(7, '-') && at(10, 'T') && at(13, ':') && at(16, ':')
@@ -99,7 +99,7 @@ QDateTime timeFrom(const QString &text)
         }
         return {};
     }
-    return QDateTime::fromString(text, Qt::ISODate);
+    return QDateTime::fromString(text.toString(), Qt::ISODate);
 }
 
 const QString CountSeparator = QStringLiteral(", ");
@@ -153,7 +153,7 @@ QString colourShown(const QString &farbe)
     return game::Farbname(std::uint8_t(index));
 }
 
-int colourIndexOf(const QString &farbe)
+int colourIndexOf(QStringView farbe)
 {
     static const auto names = [] {
         std::array<QString, game::ColourCount> all;
@@ -182,12 +182,17 @@ std::optional<game::Counts> countsFrom(QStringView text)
 {
     game::Counts anzahl{};
     bool seen[game::CellColourCount] = {};
-    for (const QStringView part : text.split(CountSeparator)) {
+    while (!text.isEmpty()) {
+        qsizetype end = text.indexOf(CountSeparator);
+        if (end < 0)
+            end = text.size();
+        const QStringView part = text.left(end);
+        text = text.mid(std::min(end + CountSeparator.size(), text.size()));
         const qsizetype space = part.lastIndexOf(QLatin1Char(' '));
         if (space < 0)
             return std::nullopt;
-        const int index = colourIndexOf(part.left(space).toString());
-        const auto count = number(part.mid(space + 1).toString(), 144);
+        const int index = colourIndexOf(part.left(space));
+        const auto count = number(part.mid(space + 1), 144);
         if (index < 0 || index >= game::CellColourCount || seen[index] || !count || *count == 0)
             return std::nullopt;
         seen[index] = true;
@@ -240,19 +245,19 @@ QStringList lineFields(const Line &line)
             line.anzahl ? countsText(*line.anzahl) : QString()};
 }
 
-std::optional<Line> parseLine(const QStringList &fields)
+std::optional<Line> parseLine(const QList<QStringView> &fields)
 {
     static const qsizetype columns = headerFields().size();
     if (fields.size() != columns && fields.size() != OldColumnCount)
         return std::nullopt;
     Line line;
     line.time = timeFrom(fields[0]);
-    line.player = {fields[1], fields[2], timeFrom(fields[3])};
+    line.player = {fields[1].toString(), fields[2].toString(), timeFrom(fields[3])};
     const auto niveau = number(fields[4], game::HighestLevel);
     const auto board = pair(fields[5], Times);
-    line.farbe = fields[6];
-    const auto richtig = pair(fields[7], QStringLiteral("/"));
-    line.versuche = fields[8];
+    const int colour = colourIndexOf(fields[6]);
+    const auto richtig = pair(fields[7], u"/");
+    line.versuche = fields[8].toString();
     const auto tryCount = number(fields[9], 65535);
     const auto outcome = outcomeFrom(fields[10]);
     const auto vorher = number(fields[11], 65535);
@@ -264,9 +269,10 @@ std::optional<Line> parseLine(const QStringList &fields)
             return std::nullopt;
     }
     if (!line.time.isValid() || line.player.login.isEmpty() || !line.player.gameStart.isValid()
-        || !niveau || *niveau < 1 || !board || colourIndexOf(line.farbe) < 0 || !richtig || !tryCount
+        || !niveau || *niveau < 1 || !board || colour < 0 || !richtig || !tryCount
         || !outcome || !vorher || !nachher || !seconds)
         return std::nullopt;
+    line.farbe = fields[6].toString();
     line.niveau = *niveau;
     std::tie(line.zeilen, line.spalten) = *board;
     std::tie(line.richtigZaehler, line.richtigNenner) = *richtig;
@@ -276,6 +282,15 @@ std::optional<Line> parseLine(const QStringList &fields)
     line.punkteNachher = *nachher;
     line.seconds = *seconds;
     return line;
+}
+
+std::optional<Line> parseLine(const QStringList &fields)
+{
+    QList<QStringView> views;
+    views.reserve(fields.size());
+    for (const QString &field : fields)
+        views << field;
+    return parseLine(views);
 }
 
 } // namespace record

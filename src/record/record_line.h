@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 #include <optional>
@@ -57,7 +58,7 @@ QString outcomeText(flow::Outcome outcome);
 QString colourText(std::uint8_t index);
 
 // The colour index of such a name; -1 for a name that is none.
-int colourIndexOf(const QString &farbe);
+int colourIndexOf(QStringView farbe);
 
 // A colour as the files write it, named in the language in use for the report.
 QString colourShown(const QString &farbe);
@@ -75,5 +76,6 @@ QStringList lineFields(const Line &line);
 // Reads the fields of one line back; nothing when a field is missing, extra or not what
 // the record writes.
 std::optional<Line> parseLine(const QStringList &fields);
+std::optional<Line> parseLine(const QList<QStringView> &fields);
 
 } // namespace record

@@ -57,10 +57,15 @@ struct Tally {
     Child child() const;
 };
 
-QString exampleOf(QStringView versuch, const Asked &asked)
+// The try and the share it was typed for: counted squares over all squares, reduced where
+// the mistake is the reduction.
+QString exampleOf(QStringView versuch, Mistake kind, const Line &line, const Asked &asked)
 {
-    //: An example of a mistake: %1 the try, %2 the share it was typed for, unreduced: "5/31 statt 5/36".
-    return QCoreApplication::translate("Report", "%1 statt %2").arg(versuch.trimmed().toString(), QStringLiteral("%1/%2").arg(asked.anzahl).arg(asked.alle));
+    const QString right = kind == Mistake::NichtGekuerzt
+        ? QStringLiteral("%1/%2").arg(line.richtigZaehler).arg(line.richtigNenner)
+        : QStringLiteral("%1/%2").arg(asked.anzahl).arg(asked.alle);
+    //: An example of a mistake: %1 the try, %2 the share it was typed for: "5/31 statt 5/36".
+    return QCoreApplication::translate("Report", "%1 statt %2").arg(versuch.trimmed().toString(), right);
 }
 
 void Tally::add(const Line &line, int file)
@@ -101,7 +106,7 @@ void Tally::add(const Line &line, int file)
         if (const std::optional<Mistake> kind = classify(versuch, asked)) {
             MistakeFigures &figures = mistakes[std::size_t(*kind)];
             if (figures.count++ == 0)
-                figures.example = exampleOf(versuch, asked);
+                figures.example = exampleOf(versuch, *kind, line, asked);
         }
     }
 }
@@ -197,11 +202,6 @@ ClassReport classOf(const QString &name, Tallies &tallies)
     return result;
 }
 
-QStringList headerOfOldFiles()
-{
-    return headerFields().mid(0, OldColumnCount);
-}
-
 // Reads one folder tree, file by file, into the tallies of its classes.
 class Reader {
 public:
@@ -274,48 +274,65 @@ private:
         }
         if (text.startsWith(QChar(0xFEFF)))
             text.remove(0, 1);
-        const QList<CsvRecord> records = readCsv(text);
-        static const QStringList header = headerFields();
-        static const QStringList oldHeader = headerOfOldFiles();
-        if (records.isEmpty() || !records.front().complete
-            || (records.front().fields != header && records.front().fields != oldHeader)) {
-            ++report_.skippedFiles;
-            skip(path, 0, QCoreApplication::translate("Report", "keine Aufzeichnung des Spiels"));
-            return;
-        }
-        const int fileIndex = report_.files++;
+        const int fileIndex = report_.files;
         Tallies &tallies = groups[group];
         // A record file bears its writer's login in its name; its owner is the pupil where
         // the school's folder gives each pupil their own account.
         const QString name = entry.fileName();
         const QString owner = ownerOf(entry);
         const bool ownerCounts = !owner.isEmpty() && owner != currentUser() && owner != QLatin1String("root");
-        QString lastLogin;
+        bool first = true;
+        bool isRecord = false;
         Tally *tally = nullptr;
-        for (qsizetype i = 1; i < records.size(); ++i) {
-            const std::optional<Line> line = records[i].complete ? parseLine(records[i].fields) : std::nullopt;
+        readCsv(text, [&](const CsvView &record) {
+            if (first || !isRecord) {
+                isRecord = first && record.complete && isHeader(record.fields);
+                first = false;
+                return;
+            }
+            const std::optional<Line> line = record.complete ? parseLine(record.fields) : std::nullopt;
             if (!line) {
                 ++report_.skippedLines;
-                skip(path, records[i].line, records[i].complete ? QCoreApplication::translate("Report", "nicht lesbar") : QCoreApplication::translate("Report", "abgeschnitten"));
-                continue;
+                skip(path, record.line,
+                     record.complete ? QCoreApplication::translate("Report", "nicht lesbar")
+                                     : QCoreApplication::translate("Report", "abgeschnitten"));
+                return;
             }
             if (!report_.range.contains(line->player.gameStart))
-                continue;
-            if (!tally || line->player.login != lastLogin) {
-                lastLogin = line->player.login;
-                tally = &tallies[lastLogin];
-                const bool byName = name.startsWith(namePart(lastLogin) + QLatin1Char('_'));
-                if (!byName || (ownerCounts && owner != lastLogin)) {
-                    if (report_.otherName.size() < PlacesNamed)
-                        report_.otherName << Place{
-                            path, records[i].line,
-                            //: %1: the login in the line, %2: the file's owner.
-                            byName ? QCoreApplication::translate("Report", "„%1“ in einer Datei von „%2“").arg(lastLogin, owner)
-                                   : QCoreApplication::translate("Report", "„%1“ in einer Datei, deren Name einen anderen nennt").arg(lastLogin)};
-                }
+                return;
+            if (!tally || line->player.login != tally->login) {
+                tally = &tallies[line->player.login];
+                tally->login = line->player.login;
+                const bool byName = name.startsWith(namePart(tally->login) + QLatin1Char('_'));
+                if ((!byName || (ownerCounts && owner != tally->login)) && report_.otherName.size() < PlacesNamed)
+                    report_.otherName << Place{
+                        path, record.line,
+                        //: %1: the login in the line, %2: the file's owner.
+                        byName ? QCoreApplication::translate("Report", "„%1“ in einer Datei von „%2“").arg(tally->login, owner)
+                               : QCoreApplication::translate("Report", "„%1“ in einer Datei, deren Name einen anderen nennt")
+                                     .arg(tally->login)};
             }
             tally->add(*line, fileIndex);
+        });
+        if (!isRecord) {
+            ++report_.skippedFiles;
+            skip(path, 0, QCoreApplication::translate("Report", "keine Aufzeichnung des Spiels"));
+            return;
         }
+        ++report_.files;
+    }
+
+    // The first line of a record file, with or without the last column.
+    static bool isHeader(const QList<QStringView> &fields)
+    {
+        static const QStringList header = headerFields();
+        if (fields.size() != header.size() && fields.size() != OldColumnCount)
+            return false;
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (fields[i] != header[i])
+                return false;
+        }
+        return true;
     }
 
     // Asking the system for an account's name costs more than reading a small file.
@@ -430,6 +447,7 @@ Report readReport(const QString &folder, const Range &range)
     Reader reader(report, folder);
     reader.readFolder(folder, QString());
     auto &groups = reader.groups;
+    std::erase_if(groups, [](const auto &group) { return group.second.empty(); });
     // Subfolders are classes when no child plays in two of them.
     bool shared = groups.size() < 2;
     QSet<QString> seen;
@@ -508,7 +526,8 @@ QString mistakesText(const Mistakes &mistakes)
 
 QString rangeText(const Range &range)
 {
-    const QString format = QStringLiteral("dd.MM.yyyy");
+    //: The days of a report's range: a date format (Qt's QDate::toString).
+    const QString format = QCoreApplication::translate("Report", "dd.MM.yyyy");
     if (!range.von.isNull() && !range.bis.isNull())
         return QCoreApplication::translate("Report", "Spiele vom %1 bis %2").arg(range.von.toString(format), range.bis.toString(format));
     if (!range.von.isNull())
