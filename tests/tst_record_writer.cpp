@@ -99,6 +99,12 @@ private slots:
         QCOMPARE(record::lineFields(*back), fields);
         QVERIFY(!back->rightAtFirstTry());
         QCOMPARE(back->anzahl, (game::Counts{27, 9, 0, 0, 0, 9, 0}));
+        // A machine set to UTC writes its times so.
+        Line utc = sampleLine();
+        utc.time = utc.time.toUTC();
+        const QStringList utcFields = record::lineFields(utc);
+        QCOMPARE(utcFields[0], QStringLiteral("2026-03-02T07:15:40Z"));
+        QCOMPARE(record::lineFields(*record::parseLine(utcFields)), utcFields);
         // A line of a file written before the counts were: read, with the counts unknown.
         const std::optional<Line> old = record::parseLine(fields.mid(0, record::OldColumnCount));
         QVERIFY(old);
@@ -186,6 +192,8 @@ private slots:
         QTest::newRow("column missing") << -1 << "";
         QTest::newRow("column too many") << -2 << "";
         QTest::newRow("time") << 0 << "gestern";
+        QTest::newRow("time without offset") << 0 << "2026-03-02T08:15:40";
+        QTest::newRow("time of 30 February") << 3 << "2026-02-30T08:15:40+01:00";
         QTest::newRow("no login") << 1 << "";
         QTest::newRow("level 9") << 4 << "9";
         QTest::newRow("level 0") << 4 << "0";

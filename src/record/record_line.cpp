@@ -82,24 +82,28 @@ int digits(QStringView text, qsizetype from, qsizetype count)
     return value;
 }
 
-// The record's own form, "2026-03-02T08:15:40+01:00", read directly: a report reads two
-// for every line. Any other ISO form goes the long way.
+// The record's own forms, "2026-03-02T08:15:40+01:00" and, at UTC, "2026-03-02T08:15:40Z",
+// read directly: a report reads two for every line. Anything else is no time of a record.
 QDateTime timeFrom(QStringView text)
 {
     const auto at = [&](qsizetype i, char c) { return text[i] == QLatin1Char(c); };
-    if (text.size() == 25 && at(4, '-') && at(7, '-') && at(10, 'T') && at(13, ':') && at(16, ':')
-        && (at(19, '+') || at(19, '-')) && at(22, ':')) {
-        const QDate date(digits(text, 0, 4), digits(text, 5, 2), digits(text, 8, 2));
-        const QTime time(digits(text, 11, 2), digits(text, 14, 2), digits(text, 17, 2));
-        const int hours = digits(text, 20, 2);
-        const int minutes = digits(text, 23, 2);
-        if (date.isValid() && time.isValid() && hours >= 0 && hours <= 14 && minutes >= 0 && minutes < 60) {
-            const int offset = (at(19, '-') ? -1 : 1) * (hours * 3600 + minutes * 60);
-            return QDateTime(date, time, Qt::OffsetFromUTC, offset);
-        }
+    const bool utc = text.size() == 20 && at(19, 'Z');
+    const bool offset = text.size() == 25 && (at(19, '+') || at(19, '-')) && at(22, ':');
+    if (!(utc || offset) || !at(4, '-') || !at(7, '-') || !at(10, 'T') || !at(13, ':') || !at(16, ':'))
         return {};
-    }
-    return QDateTime::fromString(text.toString(), Qt::ISODate);
+    const int year = digits(text, 0, 4);
+    const QDate date(year, digits(text, 5, 2), digits(text, 8, 2));
+    const QTime time(digits(text, 11, 2), digits(text, 14, 2), digits(text, 17, 2));
+    // QDate takes negative years too, and digits() says -1 for what is no digit.
+    if (year < 1 || !date.isValid() || !time.isValid())
+        return {};
+    if (utc)
+        return QDateTime(date, time, Qt::UTC);
+    const int hours = digits(text, 20, 2);
+    const int minutes = digits(text, 23, 2);
+    if (hours < 0 || hours > 14 || minutes < 0 || minutes >= 60)
+        return {};
+    return QDateTime(date, time, Qt::OffsetFromUTC, (at(19, '-') ? -1 : 1) * (hours * 3600 + minutes * 60));
 }
 
 const QString CountSeparator = QStringLiteral(", ");
