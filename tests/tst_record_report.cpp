@@ -37,6 +37,21 @@ void writeGame(const QString &folder, const QString &login, const QDate &day, in
     }
 }
 
+// The arguments of an action of the desktop entry, after the program's name.
+QStringList desktopAction(const QString &action)
+{
+    QFile entry(QStringLiteral(MOSAIKA_SOURCE_DIR "/packaging/org.example.mosaika.desktop"));
+    if (!entry.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(entry.readAll());
+    const qsizetype group = text.indexOf(QStringLiteral("[Desktop Action %1]").arg(action));
+    const qsizetype exec = text.indexOf(QStringLiteral("\nExec=mosaika"), group);
+    if (group < 0 || exec < 0)
+        return {QStringLiteral("--no-such-action")};
+    const qsizetype end = text.indexOf(QLatin1Char('\n'), exec + 1);
+    return text.mid(exec + 14, end - exec - 14).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 struct Run {
     int exitCode = -1;
     QString out;
@@ -525,8 +540,9 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("a folder") << QStringList{"--bericht", Fixture} << "" << 0
                                   << QStringList{"<h2>anna</h2>", "<h2>ben</h2>", "<svg "};
-        QTest::newRow("the record folder") << QStringList{"--bericht"} << Mistakes << 0
-                                           << QStringList{"<h2>rest</h2>", "Anteil am Rest"};
+        QTest::newRow("the desktop's action, the record folder")
+            << desktopAction(QStringLiteral("bericht")) << Mistakes << 0
+            << QStringList{"<h2>rest</h2>", "<h2>sicher</h2>", "Anteil am Rest", "<svg "};
         QTest::newRow("an empty folder") << QStringList{"--bericht", "EMPTY"} << "" << 0
                                          << QStringList{"In diesem Ordner liegen keine Aufzeichnungen"};
         QTest::newRow("a missing folder") << QStringList{"--bericht", "/nirgends/klasse"} << "" << 1
