@@ -47,7 +47,7 @@ ul.places li { overflow-wrap: anywhere; }
 dl { display: grid; grid-template-columns: max-content auto; gap: .15em 1em; margin: .4em 0; }
 dt { font-weight: bold; }
 dd { margin: 0; overflow-wrap: anywhere; }
-svg { display: block; width: 100%; height: auto; margin: .5em 0; }
+svg { display: block; width: 100%; max-width: 56em; height: auto; margin: .5em 0; }
 svg text { font-family: inherit; font-size: 12px; fill: #1a1a1a; }
 svg .axis { stroke: #555; stroke-width: 1; }
 svg .level { stroke: #9a8ab0; stroke-width: 1; stroke-dasharray: 4 3; }
