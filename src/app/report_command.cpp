@@ -49,11 +49,14 @@ QString replaceError(const QString &path, bool ersetzen)
     return QCoreApplication::translate("Record", "„%1“ gibt es schon, und es ist keine Seite der Auswertung; --ersetzen ersetzt es.").arg(path);
 }
 
-bool writePage(const QString &path, const QString &html)
+bool writePage(const QString &path, const record::Report &report)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile page(path);
-    return page.open(QIODevice::WriteOnly) && page.write(html.toUtf8()) >= 0 && page.commit();
+    if (!page.open(QIODevice::WriteOnly))
+        return false;
+    record::writeReportHtml(report, QDateTime::currentDateTime(), page);
+    return page.commit();
 }
 
 int statusOf(const record::Report &report)
@@ -70,7 +73,7 @@ Printout printReport(const RecordOptions &options)
     const record::Report report = record::readReport(options.auswertung, {options.von, options.bis});
     QString text = record::reportText(report);
     if (!options.html.isEmpty()) {
-        if (!writePage(options.html, record::reportHtml(report, QDateTime::currentDateTime())))
+        if (!writePage(options.html, report))
             return {1, withProgram(QCoreApplication::translate("Record", "Die Seite „%1“ kann nicht geschrieben werden.").arg(options.html))};
         text += QStringLiteral("\n\n") + QCoreApplication::translate("Record", "Die Auswertung steht als Seite in „%1“.").arg(options.html);
     }
@@ -96,7 +99,7 @@ Printout openReport(const RecordOptions &options, const QString &protokoll)
     }
     const QString page = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
         + QStringLiteral("/mosaika/auswertung.html");
-    if (!writePage(page, record::reportHtml(report, QDateTime::currentDateTime())))
+    if (!writePage(page, report))
         return {1, withProgram(QCoreApplication::translate("Record", "Die Seite „%1“ kann nicht geschrieben werden.").arg(page))};
     if (!QProcess::startDetached(QStringLiteral("xdg-open"), {page}))
         return {1, withProgram(QCoreApplication::translate("Record", "Die Auswertung steht als Seite in „%1“; der Browser lässt sich nicht öffnen.")

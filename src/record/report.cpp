@@ -189,6 +189,8 @@ ClassReport classOf(const QString &name, Tallies &tallies)
     for (auto &[login, tally] : tallies) {
         tally.login = login;
         result.children << tally.child();
+        // The chart's points now live in the child.
+        std::vector<Tally::Game>().swap(tally.games);
         for (std::size_t k = 0; k < colours.size(); ++k) {
             colours[k].questions += tally.colours[k].questions;
             colours[k].rightAtFirstTry += tally.colours[k].rightAtFirstTry;

@@ -17,7 +17,7 @@
 namespace record {
 
 struct PointsAt {
-    int punkte = 0;
+    std::uint16_t punkte = 0;
     bool gameStarts = false; // the first point of a game: its score before the first question
 };
 

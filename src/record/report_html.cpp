@@ -4,6 +4,7 @@
 #include "game/tables.h"
 #include "language/language.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -167,7 +168,7 @@ QString pointsChart(const Child &child)
     const double plotHeight = Height - Top - Bottom;
     int highest = 0;
     for (const PointsAt &p : child.points)
-        highest = std::max(highest, p.punkte);
+        highest = std::max(highest, int(p.punkte));
     // Up to the next level's threshold, so that the line shows how far away it is.
     int top = std::max(highest, 1);
     for (const std::uint16_t threshold : game::Schwellen) {
@@ -368,8 +369,13 @@ QString places(const char *title, const QList<Place> &list, int count)
 
 } // namespace
 
-QString reportHtml(const Report &report, const QDateTime &made)
+void writeReportHtml(const Report &report, const QDateTime &made, QIODevice &out)
 {
+    // Written part by part: a school's page is megabytes.
+    const auto flush = [&](QString &html) {
+        out.write(html.toUtf8());
+        html.clear();
+    };
     const QString title = said(QT_TRANSLATE_NOOP("Report", "Mosaika II – Auswertung"));
     QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
                                   "%2\n"
@@ -398,7 +404,9 @@ QString reportHtml(const Report &report, const QDateTime &made)
         if (report.unreadable.isEmpty())
             html += QStringLiteral("<p>%1</p>\n")
                     .arg(said(QT_TRANSLATE_NOOP("Report", "In diesem Ordner liegen keine Aufzeichnungen mit Fragen.")));
-        return html + QStringLiteral("</body>\n</html>\n");
+        html += QStringLiteral("</body>\n</html>\n");
+        flush(html);
+        return;
     }
     const bool school = report.classes.size() > 1;
     if (school)
@@ -410,11 +418,22 @@ QString reportHtml(const Report &report, const QDateTime &made)
                 + QStringLiteral("<p>%1</p>\n").arg(esc(countsText(classReport)));
         const int level = school ? 3 : 2;
         html += overview(classReport, level, school || &classReport != &report.classes.front());
-        for (const Child &child : classReport.children)
+        for (const Child &child : classReport.children) {
             html += childSection(child, level);
+            flush(html);
+        }
         html += QStringLiteral("</section>\n");
     }
-    return html + QStringLiteral("</body>\n</html>\n");
+    html += QStringLiteral("</body>\n</html>\n");
+    flush(html);
+}
+
+QString reportHtml(const Report &report, const QDateTime &made)
+{
+    QBuffer page;
+    page.open(QIODevice::WriteOnly);
+    writeReportHtml(report, made, page);
+    return QString::fromUtf8(page.data());
 }
 
 bool isReportPage(const QByteArray &start)
