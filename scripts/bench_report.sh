@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The report's benchmark: builds the program, writes a school's year of records once into
-# build/bench-school (672,000 lines, some 90 MB) and prints the report's processor time and
+# build/bench-school (672,000 lines, some 125 MB) and prints the report's processor time and
 # memory against a plain Python csv pass, and how they grow. It measures and prints; a missed
 # goal does not fail it.
 #   bash scripts/bench_report.sh [RUNS]   (default 3; the fastest run counts)
