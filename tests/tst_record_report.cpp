@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -503,6 +504,19 @@ private slots:
         QCOMPARE(report.skipped[0].path, dir.filePath("fremd_pc01_2026-09-01_09-00-00_1.csv"));
         // A link inside the folder is read.
         QCOMPARE(report.files, 2);
+    }
+
+    // A pipe named like a record would keep a reader waiting for a writer that never comes.
+    void aPipeIsNoRecordAndKeepsNobodyWaiting()
+    {
+        QTemporaryDir dir;
+        writeGame(dir.path(), QStringLiteral("anna"), QDate(2026, 9, 1));
+        const QString pipe = dir.filePath(QStringLiteral("ben_pc01_2026-09-01_09-00-00_1.csv"));
+        QVERIFY(::mkfifo(qPrintable(pipe), 0644) == 0);
+        const record::Report report = record::readReport(dir.path());
+        QCOMPARE(report.files, 1);
+        QCOMPARE(report.skippedFiles, 1);
+        QCOMPARE(report.skipped[0].path, pipe);
     }
 
     void theHtmlOptionReplacesOnlyItsOwnPages()

@@ -264,6 +264,12 @@ private:
             skip(path, 0, QCoreApplication::translate("Report", "eine Verknüpfung, die aus dem Ordner hinausführt; nicht gelesen"));
             return;
         }
+        // A pipe or a device would keep the report waiting, or reading, for ever.
+        if (!entry.isFile()) {
+            ++report_.skippedFiles;
+            skip(path, 0, QCoreApplication::translate("Report", "keine Aufzeichnung des Spiels"));
+            return;
+        }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             unreadable(path, entry.exists() && !entry.isReadable() ? QCoreApplication::translate("Report", "keine Leserechte") : file.errorString());
