@@ -320,12 +320,16 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QStringList>("saying");
         QTest::newRow("de") << "de" << QStringList{"  Spiele: 1", "  Am häufigsten falsch: hellgrün (1)",
+                                                   "  Typische Fehler: vertauscht: 1 (z. B. x)",
                                                    "<html lang=\"de\">", "<th>Kind</th>", ">02.03.2026 08:15<"};
         QTest::newRow("en") << "en" << QStringList{"  Games: 1", "  Most often wrong: light green (1)",
+                                                   "  Typical mistakes: swapped: 1 (e.g. x)",
                                                    "<html lang=\"en\">", "<th>Child</th>", ">02/03/2026 08:15<"};
         QTest::newRow("tr") << "tr" << QStringList{"  Oyunlar: 1", "  En sık yanlış: açık yeşil (1)",
+                                                   "  Tipik hatalar: yer değiştirmiş: 1 (ör. x)",
                                                    "<html lang=\"tr\">", "<th>Çocuk</th>", ">02.03.2026 08:15<"};
         QTest::newRow("uk") << "uk" << QStringList{"  Ігор: 1", "  Найчастіше неправильно: світло-зелений (1)",
+                                                   "  Типові помилки: переставлено: 1 (напр., x)",
                                                    "<html lang=\"uk\">", "<th>Дитина</th>", ">02.03.2026 08:15<"};
     }
     void theReportSpeaksTheLanguage()
@@ -346,12 +350,14 @@ private slots:
         anna.colours = {lightGreen};
         // The chart's first and last time, written as the language writes a date.
         const QDateTime start(QDate(2026, 3, 2), QTime(8, 15));
-        anna.points = {{start, 0, true}, {start.addSecs(30), 3}, {start.addSecs(65), 30}};
+        anna.points = {{0, true}, {3, false}, {30, false}};
+        anna.first = start;
+        anna.last = start.addSecs(65);
+        anna.mistakes[std::size_t(record::Mistake::Vertauscht)] = {1, QStringLiteral("x")};
         record::Report report;
         report.folder = QStringLiteral("/klasse");
         report.files = 1;
-        report.children = {anna};
-        report.colours = {lightGreen};
+        report.classes = {{.name = QStringLiteral("klasse"), .children = {anna}, .colours = {lightGreen}}};
         const QString shown = record::reportText(report) + record::reportHtml(report, QDateTime());
         for (const QString &part : saying)
             QVERIFY2(shown.contains(part), qPrintable(part));

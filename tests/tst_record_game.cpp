@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(fields.mid(4),
                  (QStringList{QString::number(niveau), "6 × 6", "hellrot", "1/4", versuche,
                               QString::number(answers.size()), ergebnis, QString::number(before),
-                              QString::number(after), "0"}));
+                              QString::number(after), "0", "gelb 27, hellrot 9"}));
         const QDateTime time = QDateTime::fromString(fields[0], Qt::ISODate);
         QVERIFY(time.isValid());
         QVERIFY(qAbs(time.secsTo(QDateTime::currentDateTime())) < 60);
@@ -187,9 +187,10 @@ private slots:
 
         const record::Report report = record::readReport(dir.path());
         QCOMPARE(report.files, 2);
-        QCOMPARE(report.damagedLines, 0);
-        QCOMPARE(report.children.size(), 1);
-        const record::Child &child = report.children[0];
+        QCOMPARE(report.skippedLines, 0);
+        QVERIFY(report.otherName.isEmpty());
+        QCOMPARE(report.children(), 1);
+        const record::Child &child = report.classes[0].children[0];
         QCOMPARE(child.login, record::thisPlayer().login);
         QCOMPARE(child.games, 2);
         QCOMPARE(child.questions, all.size());
@@ -207,6 +208,11 @@ private slots:
         QCOMPARE(record::missedText(child.colours), QStringLiteral("hellrot (2)"));
         // A chart point per question, and one where each game starts.
         QCOMPARE(child.points.size(), all.size() + 2);
+        // The file keeps the board's counts: 1/3 for the 9 light red squares of 36 counted
+        // the other 27 as the whole.
+        const record::MistakeFigures &rest = child.mistakes[std::size_t(record::Mistake::AnteilAmRest)];
+        QCOMPARE(rest.count, 1);
+        QCOMPARE(rest.example, QStringLiteral("1/3 statt 9/36"));
     }
 };
 

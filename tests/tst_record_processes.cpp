@@ -109,10 +109,10 @@ private slots:
             QCOMPARE(lines.cut, 0);
         }
         const record::Report report = record::readReport(dir.path());
-        QCOMPARE(report.children.size(), 1);
-        QCOMPARE(report.children[0].games, Games);
+        QCOMPARE(report.children(), 1);
+        QCOMPARE(report.classes[0].children[0].games, Games);
         QCOMPARE(report.questions(), Games * Each);
-        QCOMPARE(report.damagedLines, 0);
+        QCOMPARE(report.skippedLines, 0);
     }
 };
 

@@ -30,7 +30,8 @@ Line sampleLine()
     q.punkteVorher = 21;
     q.punkteNachher = 22;
     q.milliseconds = 12'600;
-    return record::lineFor(q, {QStringLiteral("anna"), QStringLiteral("pc01"), Start}, Start.addSecs(40));
+    return record::lineFor(q, {QStringLiteral("anna"), QStringLiteral("pc01"), Start}, Start.addSecs(40),
+                           game::Counts{27, 9, 0, 0, 0, 9, 0});
 }
 
 } // namespace
@@ -91,11 +92,47 @@ private slots:
         QCOMPARE(fields.size(), record::headerFields().size());
         QCOMPARE(fields,
                  (QStringList{"2026-03-02T08:15:40+01:00", "anna", "pc01", "2026-03-02T08:15:00+01:00", "2",
-                              "6 × 6", "hellgrün", "1/4", "2/7 | 1/4", "2", "richtig", "21", "22", "13"}));
+                              "6 × 6", "hellgrün", "1/4", "2/7 | 1/4", "2", "richtig", "21", "22", "13",
+                              "gelb 27, hellgrün 9"}));
         const std::optional<Line> back = record::parseLine(fields);
         QVERIFY(back);
         QCOMPARE(record::lineFields(*back), fields);
         QVERIFY(!back->rightAtFirstTry());
+        QCOMPARE(back->anzahl, (game::Counts{27, 9, 0, 0, 0, 9, 0}));
+        // A machine set to UTC writes its times so.
+        Line utc = sampleLine();
+        utc.time = utc.time.toUTC();
+        const QStringList utcFields = record::lineFields(utc);
+        QCOMPARE(utcFields[0], QStringLiteral("2026-03-02T07:15:40Z"));
+        QCOMPARE(record::lineFields(*record::parseLine(utcFields)), utcFields);
+        // A line of a file written before the counts were: read, with the counts unknown.
+        const std::optional<Line> old = record::parseLine(fields.mid(0, record::OldColumnCount));
+        QVERIFY(old);
+        QVERIFY(!old->anzahl);
+        QCOMPARE(old->farbe, QStringLiteral("hellgrün"));
+    }
+
+    void theBoardsCountsAreReadOnlyAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("all five") << "gelb 10, hellgrün 5, hellrot 9, dunkelgrün 6, dunkelrot 6" << true;
+        QTest::newRow("two") << "gelb 24, hellrot 12" << true;
+        QTest::newRow("a sum") << "gelb 24, grün (Summe) 12" << false;
+        QTest::newRow("twice") << "gelb 24, gelb 12" << false;
+        QTest::newRow("no count") << "gelb, hellrot 12" << false;
+        QTest::newRow("zero") << "gelb 36, hellrot 0" << false;
+        QTest::newRow("too many") << "gelb 145" << false;
+        QTest::newRow("unknown colour") << "blau 36" << false;
+    }
+    void theBoardsCountsAreReadOnlyAsWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, read);
+        const std::optional<game::Counts> counts = record::countsFrom(text);
+        QCOMPARE(counts.has_value(), read);
+        if (read)
+            QCOMPARE(record::countsText(*counts), text);
     }
 
     void everyOutcomeAndColourHasItsWord_data()
@@ -150,10 +187,13 @@ private slots:
 
     void aLineThatIsNotWhatTheRecordWritesIsRefused_data()
     {
-        QTest::addColumn<int>("column"); // -1: one column fewer
+        QTest::addColumn<int>("column"); // -1: a column in the middle missing, -2: one too many
         QTest::addColumn<QString>("value");
         QTest::newRow("column missing") << -1 << "";
+        QTest::newRow("column too many") << -2 << "";
         QTest::newRow("time") << 0 << "gestern";
+        QTest::newRow("time without offset") << 0 << "2026-03-02T08:15:40";
+        QTest::newRow("time of 30 February") << 3 << "2026-02-30T08:15:40+01:00";
         QTest::newRow("no login") << 1 << "";
         QTest::newRow("level 9") << 4 << "9";
         QTest::newRow("level 0") << 4 << "0";
@@ -165,14 +205,17 @@ private slots:
         QTest::newRow("negative points") << 11 << "-3";
         QTest::newRow("points beyond 16 bits") << 12 << "70000";
         QTest::newRow("seconds") << 13 << "1,5";
+        QTest::newRow("counts") << 14 << "gelb";
     }
     void aLineThatIsNotWhatTheRecordWritesIsRefused()
     {
         QFETCH(int, column);
         QFETCH(QString, value);
         QStringList fields = record::lineFields(sampleLine());
-        if (column < 0)
-            fields.removeLast();
+        if (column == -1)
+            fields.removeAt(5);
+        else if (column == -2)
+            fields << QStringLiteral("1");
         else
             fields[column] = value;
         QVERIFY(!record::parseLine(fields));

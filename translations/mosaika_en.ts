@@ -712,6 +712,54 @@ Your Mosaika team
     </message>
 </context>
 <context>
+    <name>Mistakes</name>
+    <message>
+        <source>Anteil am Rest</source>
+        <extracomment>A typical mistake: the squares of the other colours taken as the whole (5/31 for 5/36).</extracomment>
+        <translation>share of the rest</translation>
+    </message>
+    <message>
+        <source>vertauscht</source>
+        <extracomment>A typical mistake: numerator and denominator swapped.</extracomment>
+        <translation>swapped</translation>
+    </message>
+    <message>
+        <source>andere Farbe</source>
+        <extracomment>A typical mistake: the share of another colour than the one asked.</extracomment>
+        <translation>another colour</translation>
+    </message>
+    <message>
+        <source>verzählt</source>
+        <extracomment>A typical mistake: one or two squares miscounted.</extracomment>
+        <translation>miscounted</translation>
+    </message>
+    <message>
+        <source>nicht gekürzt</source>
+        <extracomment>A typical mistake: the right value, not reduced where the level asks for it.</extracomment>
+        <translation>not reduced</translation>
+    </message>
+    <message>
+        <source>Das Kind nimmt die Felder der anderen Farben als das Ganze (5/31 statt 5/36); es hilft, zuerst alle Felder zählen zu lassen: Sie sind der Nenner.</source>
+        <translation>The child takes the squares of the other colours as the whole (5/31 for 5/36); it helps to have all squares counted first: they are the denominator.</translation>
+    </message>
+    <message>
+        <source>Zähler und Nenner stehen vertauscht (36/5 statt 5/36); es hilft, oben die gefärbten und unten alle Felder zeigen zu lassen.</source>
+        <translation>Numerator and denominator are swapped (36/5 for 5/36); it helps to have the coloured squares shown on top and all squares below.</translation>
+    </message>
+    <message>
+        <source>Das Kind gibt den Anteil einer anderen Farbe an als der gefragten; es hilft, die gefragte Farbe vor dem Zählen nennen und zeigen zu lassen.</source>
+        <translation>The child gives the share of another colour than the one asked; it helps to have the colour asked named and pointed at before counting.</translation>
+    </message>
+    <message>
+        <source>Ein oder zwei Felder zu viel oder zu wenig gezählt (6/36 statt 5/36); es hilft, Reihe für Reihe zu zählen und mitzuschreiben.</source>
+        <translation>One or two squares too many or too few counted (6/36 for 5/36); it helps to count row by row and write the numbers down.</translation>
+    </message>
+    <message>
+        <source>Der Wert stimmt, aber der Bruch ist nicht gekürzt, was ab Niveau 5 verlangt wird (10/36 statt 5/18); es hilft, Zähler und Nenner durch dieselbe Zahl zu teilen, bis keine mehr passt.</source>
+        <translation>The value is right, but the fraction is not reduced, as level 5 and above ask (10/36 for 5/18); it helps to divide numerator and denominator by the same number until none fits.</translation>
+    </message>
+</context>
+<context>
     <name>NumberPad</name>
     <message>
         <source>Löschen</source>
@@ -858,6 +906,63 @@ Den.</translation>
     <message>
         <source>Es wird nichts aufgezeichnet.</source>
         <translation>Nothing is being recorded.</translation>
+    </message>
+    <message>
+        <source>Nach „--%1“ steht „%2“; erwartet wird ein Tag wie 2026-09-01.</source>
+        <extracomment>%1: the option, %2: what was given.</extracomment>
+        <translation>&quot;--%1&quot; is followed by &quot;%2&quot;; a day such as 2026-09-01 is expected.</translation>
+    </message>
+    <message>
+        <source>Erlaubt --html, eine Datei zu ersetzen, die keine Seite der Auswertung ist.</source>
+        <translation>Lets --html replace a file that is not a page of the report.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Auswertung des Ordners (ohne Ordner: des Protokoll-Ordners) als Seite im Browser und endet.</source>
+        <translation>Opens the report on the folder (without a folder: on the record folder) as a page in the browser and exits.</translation>
+    </message>
+    <message>
+        <source>Wertet nur Spiele aus, die an diesem Tag oder später begannen.</source>
+        <translation>Reports only on games started on this day or later.</translation>
+    </message>
+    <message>
+        <source>JJJJ-MM-TT</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>Wertet nur Spiele aus, die an diesem Tag oder früher begannen.</source>
+        <translation>Reports only on games started on this day or earlier.</translation>
+    </message>
+    <message>
+        <source>--ersetzen geht nur zusammen mit --html.</source>
+        <translation>--ersetzen works only together with --html.</translation>
+    </message>
+    <message>
+        <source>--bericht und --auswertung gehen nicht zusammen.</source>
+        <translation>--bericht and --auswertung do not go together.</translation>
+    </message>
+    <message>
+        <source>--von und --bis gehen nur zusammen mit --auswertung oder --bericht.</source>
+        <translation>--von and --bis work only together with --auswertung or --bericht.</translation>
+    </message>
+    <message>
+        <source>Der Tag nach --bis liegt vor dem nach --von.</source>
+        <translation>The day after --bis lies before the one after --von.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine Datei, kein Ordner; die Auswertung liest einen Ordner mit Aufzeichnungen.</source>
+        <translation>&quot;%1&quot; is a file, not a folder; the report reads a folder of records.</translation>
+    </message>
+    <message>
+        <source>„%1“ gibt es schon, und es ist keine Seite der Auswertung; --ersetzen ersetzt es.</source>
+        <translation>&quot;%1&quot; exists already and is not a page of the report; --ersetzen replaces it.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Ordner angegeben und kein Protokoll-Ordner eingestellt.</source>
+        <translation>No folder is given and no record folder is set.</translation>
+    </message>
+    <message>
+        <source>Die Auswertung steht als Seite in „%1“; der Browser lässt sich nicht öffnen.</source>
+        <translation>The report has been written as a page to &quot;%1&quot;; the browser cannot be opened.</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1136,123 @@ Den.</translation>
         <source>dd.MM.yyyy HH:mm</source>
         <extracomment>The first and last question&apos;s time under a child&apos;s chart: a date format (Qt&apos;s QDateTime::toString).</extracomment>
         <translation>dd/MM/yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 statt %2</source>
+        <extracomment>An example of a mistake: %1 the try, %2 the share it was typed for: &quot;5/31 statt 5/36&quot;.</extracomment>
+        <translation>%1 for %2</translation>
+    </message>
+    <message>
+        <source>keine Leserechte</source>
+        <translation>no permission to read</translation>
+    </message>
+    <message>
+        <source>eine Verknüpfung, die aus dem Ordner hinausführt; nicht gelesen</source>
+        <translation>a link that leads out of the folder; not read</translation>
+    </message>
+    <message>
+        <source>keine Aufzeichnung des Spiels</source>
+        <translation>not one of the game&apos;s records</translation>
+    </message>
+    <message>
+        <source>nicht lesbar</source>
+        <translation>unreadable</translation>
+    </message>
+    <message>
+        <source>abgeschnitten</source>
+        <translation>cut off</translation>
+    </message>
+    <message>
+        <source>„%1“ in einer Datei von „%2“</source>
+        <extracomment>%1: the login in the line, %2: the file&apos;s owner.</extracomment>
+        <translation>&quot;%1&quot; in a file of &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>„%1“ in einer Datei, deren Name einen anderen nennt</source>
+        <translation>&quot;%1&quot; in a file whose name names someone else</translation>
+    </message>
+    <message>
+        <source>%1: %2 (z. B. %3)</source>
+        <extracomment>A kind of mistake in a child&apos;s report: %1 its name, %2 how often, %3 an example.</extracomment>
+        <translation>%1: %2 (e.g. %3)</translation>
+    </message>
+    <message>
+        <source>Spiele vom %1 bis %2</source>
+        <translation>Games from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Spiele ab %1</source>
+        <translation>Games from %1</translation>
+    </message>
+    <message>
+        <source>Spiele bis %1</source>
+        <translation>Games until %1</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: %3</source>
+        <extracomment>A place in the records: %1 the file, %2 the line, %3 what is wrong there.</extracomment>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>Kinder: %1 · Spiele: %2 · Fragen: %3</source>
+        <translation>Children: %1 · Games: %2 · Questions: %3</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>  Typische Fehler: %1</source>
+        <translation>  Typical mistakes: %1</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar, fehlt in der Auswertung: %1</source>
+        <translation>Unreadable, missing from the report: %1</translation>
+    </message>
+    <message>
+        <source>Unter anderem Namen geschrieben: %1</source>
+        <translation>Written under another name: %1</translation>
+    </message>
+    <message>
+        <source>Klasse „%1“</source>
+        <translation>Class &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Häufigster Fehler der Klasse: %1</source>
+        <translation>The class&apos;s most common mistake: %1</translation>
+    </message>
+    <message>
+        <source>Typische Fehler</source>
+        <translation>Typical mistakes</translation>
+    </message>
+    <message>
+        <source>Die Klassen im Überblick</source>
+        <translation>The classes at a glance</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Kinder</source>
+        <translation>Children</translation>
+    </message>
+    <message>
+        <source>Häufigster Fehler</source>
+        <translation>Most common mistake</translation>
+    </message>
+    <message>
+        <source>Beim ersten Versuch richtig, nach Klassen</source>
+        <translation>Right at the first try, by class</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>The days of a report&apos;s range: a date format (Qt&apos;s QDate::toString).</extracomment>
+        <translation>dd/MM/yyyy</translation>
     </message>
 </context>
 <context>

@@ -707,6 +707,54 @@ Mosaika ekibiniz
     </message>
 </context>
 <context>
+    <name>Mistakes</name>
+    <message>
+        <source>Anteil am Rest</source>
+        <extracomment>A typical mistake: the squares of the other colours taken as the whole (5/31 for 5/36).</extracomment>
+        <translation>kalanın payı</translation>
+    </message>
+    <message>
+        <source>vertauscht</source>
+        <extracomment>A typical mistake: numerator and denominator swapped.</extracomment>
+        <translation>yer değiştirmiş</translation>
+    </message>
+    <message>
+        <source>andere Farbe</source>
+        <extracomment>A typical mistake: the share of another colour than the one asked.</extracomment>
+        <translation>başka renk</translation>
+    </message>
+    <message>
+        <source>verzählt</source>
+        <extracomment>A typical mistake: one or two squares miscounted.</extracomment>
+        <translation>yanlış sayılmış</translation>
+    </message>
+    <message>
+        <source>nicht gekürzt</source>
+        <extracomment>A typical mistake: the right value, not reduced where the level asks for it.</extracomment>
+        <translation>sadeleştirilmemiş</translation>
+    </message>
+    <message>
+        <source>Das Kind nimmt die Felder der anderen Farben als das Ganze (5/31 statt 5/36); es hilft, zuerst alle Felder zählen zu lassen: Sie sind der Nenner.</source>
+        <translation>Çocuk diğer renklerin karelerini bütün olarak alıyor (5/36 yerine 5/31); önce bütün kareleri saydırmak yardımcı olur: Onlar paydadır.</translation>
+    </message>
+    <message>
+        <source>Zähler und Nenner stehen vertauscht (36/5 statt 5/36); es hilft, oben die gefärbten und unten alle Felder zeigen zu lassen.</source>
+        <translation>Pay ile payda yer değiştirmiş (5/36 yerine 36/5); boyalı kareleri üstte, bütün kareleri altta göstermek yardımcı olur.</translation>
+    </message>
+    <message>
+        <source>Das Kind gibt den Anteil einer anderen Farbe an als der gefragten; es hilft, die gefragte Farbe vor dem Zählen nennen und zeigen zu lassen.</source>
+        <translation>Çocuk sorulan rengin değil, başka bir rengin payını veriyor; saymadan önce sorulan rengi söyletip göstertmek yardımcı olur.</translation>
+    </message>
+    <message>
+        <source>Ein oder zwei Felder zu viel oder zu wenig gezählt (6/36 statt 5/36); es hilft, Reihe für Reihe zu zählen und mitzuschreiben.</source>
+        <translation>Bir ya da iki kare fazla veya eksik sayılmış (5/36 yerine 6/36); satır satır sayıp not almak yardımcı olur.</translation>
+    </message>
+    <message>
+        <source>Der Wert stimmt, aber der Bruch ist nicht gekürzt, was ab Niveau 5 verlangt wird (10/36 statt 5/18); es hilft, Zähler und Nenner durch dieselbe Zahl zu teilen, bis keine mehr passt.</source>
+        <translation>Değer doğru, ama kesir 5. seviyeden itibaren istendiği gibi sadeleştirilmemiş (5/18 yerine 10/36); pay ile paydayı, uyan sayı kalmayana dek aynı sayıya bölmek yardımcı olur.</translation>
+    </message>
+</context>
+<context>
     <name>NumberPad</name>
     <message>
         <source>Löschen</source>
@@ -853,6 +901,63 @@ Payda</translation>
     <message>
         <source>Es wird nichts aufgezeichnet.</source>
         <translation>Hiçbir şey kaydedilmiyor.</translation>
+    </message>
+    <message>
+        <source>Nach „--%1“ steht „%2“; erwartet wird ein Tag wie 2026-09-01.</source>
+        <extracomment>%1: the option, %2: what was given.</extracomment>
+        <translation>&quot;--%1&quot; sonrasında &quot;%2&quot; var; 2026-09-01 gibi bir gün bekleniyor.</translation>
+    </message>
+    <message>
+        <source>Erlaubt --html, eine Datei zu ersetzen, die keine Seite der Auswertung ist.</source>
+        <translation>--html seçeneğinin, değerlendirme sayfası olmayan bir dosyanın yerine yazmasına izin verir.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Auswertung des Ordners (ohne Ordner: des Protokoll-Ordners) als Seite im Browser und endet.</source>
+        <translation>Klasörün (klasör verilmezse kayıt klasörünün) değerlendirmesini tarayıcıda sayfa olarak açar ve çıkar.</translation>
+    </message>
+    <message>
+        <source>Wertet nur Spiele aus, die an diesem Tag oder später begannen.</source>
+        <translation>Yalnızca bu gün ya da sonra başlayan oyunları değerlendirir.</translation>
+    </message>
+    <message>
+        <source>JJJJ-MM-TT</source>
+        <translation>YYYY-AA-GG</translation>
+    </message>
+    <message>
+        <source>Wertet nur Spiele aus, die an diesem Tag oder früher begannen.</source>
+        <translation>Yalnızca bu gün ya da önce başlayan oyunları değerlendirir.</translation>
+    </message>
+    <message>
+        <source>--ersetzen geht nur zusammen mit --html.</source>
+        <translation>--ersetzen yalnızca --html ile birlikte kullanılabilir.</translation>
+    </message>
+    <message>
+        <source>--bericht und --auswertung gehen nicht zusammen.</source>
+        <translation>--bericht ile --auswertung birlikte kullanılamaz.</translation>
+    </message>
+    <message>
+        <source>--von und --bis gehen nur zusammen mit --auswertung oder --bericht.</source>
+        <translation>--von ve --bis yalnızca --auswertung ya da --bericht ile birlikte kullanılabilir.</translation>
+    </message>
+    <message>
+        <source>Der Tag nach --bis liegt vor dem nach --von.</source>
+        <translation>--bis sonrasındaki gün, --von sonrasındakinden önce.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine Datei, kein Ordner; die Auswertung liest einen Ordner mit Aufzeichnungen.</source>
+        <translation>&quot;%1&quot; bir dosya, klasör değil; değerlendirme kayıtların bulunduğu bir klasörü okur.</translation>
+    </message>
+    <message>
+        <source>„%1“ gibt es schon, und es ist keine Seite der Auswertung; --ersetzen ersetzt es.</source>
+        <translation>&quot;%1&quot; zaten var ve bir değerlendirme sayfası değil; --ersetzen onun yerine yazar.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Ordner angegeben und kein Protokoll-Ordner eingestellt.</source>
+        <translation>Klasör verilmedi ve kayıt klasörü ayarlanmamış.</translation>
+    </message>
+    <message>
+        <source>Die Auswertung steht als Seite in „%1“; der Browser lässt sich nicht öffnen.</source>
+        <translation>Değerlendirme &quot;%1&quot; dosyasına sayfa olarak yazıldı; tarayıcı açılamıyor.</translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1131,123 @@ Payda</translation>
         <source>dd.MM.yyyy HH:mm</source>
         <extracomment>The first and last question&apos;s time under a child&apos;s chart: a date format (Qt&apos;s QDateTime::toString).</extracomment>
         <translation>dd.MM.yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 statt %2</source>
+        <extracomment>An example of a mistake: %1 the try, %2 the share it was typed for: &quot;5/31 statt 5/36&quot;.</extracomment>
+        <translation>%2 yerine %1</translation>
+    </message>
+    <message>
+        <source>keine Leserechte</source>
+        <translation>okuma izni yok</translation>
+    </message>
+    <message>
+        <source>eine Verknüpfung, die aus dem Ordner hinausführt; nicht gelesen</source>
+        <translation>klasörün dışına çıkan bir bağlantı; okunmadı</translation>
+    </message>
+    <message>
+        <source>keine Aufzeichnung des Spiels</source>
+        <translation>oyunun bir kaydı değil</translation>
+    </message>
+    <message>
+        <source>nicht lesbar</source>
+        <translation>okunamıyor</translation>
+    </message>
+    <message>
+        <source>abgeschnitten</source>
+        <translation>kesik</translation>
+    </message>
+    <message>
+        <source>„%1“ in einer Datei von „%2“</source>
+        <extracomment>%1: the login in the line, %2: the file&apos;s owner.</extracomment>
+        <translation>&quot;%2&quot; kullanıcısının dosyasında &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>„%1“ in einer Datei, deren Name einen anderen nennt</source>
+        <translation>adı başka birini gösteren bir dosyada &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1: %2 (z. B. %3)</source>
+        <extracomment>A kind of mistake in a child&apos;s report: %1 its name, %2 how often, %3 an example.</extracomment>
+        <translation>%1: %2 (ör. %3)</translation>
+    </message>
+    <message>
+        <source>Spiele vom %1 bis %2</source>
+        <translation>%1 ile %2 arasındaki oyunlar</translation>
+    </message>
+    <message>
+        <source>Spiele ab %1</source>
+        <translation>%1 tarihinden itibaren oyunlar</translation>
+    </message>
+    <message>
+        <source>Spiele bis %1</source>
+        <translation>%1 tarihine kadar oyunlar</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: %3</source>
+        <extracomment>A place in the records: %1 the file, %2 the line, %3 what is wrong there.</extracomment>
+        <translation>%1, satır %2: %3</translation>
+    </message>
+    <message>
+        <source>Kinder: %1 · Spiele: %2 · Fragen: %3</source>
+        <translation>Çocuklar: %1 · Oyunlar: %2 · Sorular: %3</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>ve %1 tane daha</translation>
+    </message>
+    <message>
+        <source>  Typische Fehler: %1</source>
+        <translation>  Tipik hatalar: %1</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>yok</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar, fehlt in der Auswertung: %1</source>
+        <translation>Okunamayan, değerlendirmede eksik: %1</translation>
+    </message>
+    <message>
+        <source>Unter anderem Namen geschrieben: %1</source>
+        <translation>Başka bir ad altında yazılmış: %1</translation>
+    </message>
+    <message>
+        <source>Klasse „%1“</source>
+        <translation>&quot;%1&quot; sınıfı</translation>
+    </message>
+    <message>
+        <source>Häufigster Fehler der Klasse: %1</source>
+        <translation>Sınıfın en sık hatası: %1</translation>
+    </message>
+    <message>
+        <source>Typische Fehler</source>
+        <translation>Tipik hatalar</translation>
+    </message>
+    <message>
+        <source>Die Klassen im Überblick</source>
+        <translation>Sınıflara genel bakış</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Sınıf</translation>
+    </message>
+    <message>
+        <source>Kinder</source>
+        <translation>Çocuklar</translation>
+    </message>
+    <message>
+        <source>Häufigster Fehler</source>
+        <translation>En sık hata</translation>
+    </message>
+    <message>
+        <source>Beim ersten Versuch richtig, nach Klassen</source>
+        <translation>İlk denemede doğru, sınıflara göre</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>The days of a report&apos;s range: a date format (Qt&apos;s QDate::toString).</extracomment>
+        <translation>dd.MM.yyyy</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,54 @@ Euer Mosaika-Team
     </message>
 </context>
 <context>
+    <name>Mistakes</name>
+    <message>
+        <source>Anteil am Rest</source>
+        <extracomment>A typical mistake: the squares of the other colours taken as the whole (5/31 for 5/36).</extracomment>
+        <translation>частка решти</translation>
+    </message>
+    <message>
+        <source>vertauscht</source>
+        <extracomment>A typical mistake: numerator and denominator swapped.</extracomment>
+        <translation>переставлено</translation>
+    </message>
+    <message>
+        <source>andere Farbe</source>
+        <extracomment>A typical mistake: the share of another colour than the one asked.</extracomment>
+        <translation>інший колір</translation>
+    </message>
+    <message>
+        <source>verzählt</source>
+        <extracomment>A typical mistake: one or two squares miscounted.</extracomment>
+        <translation>помилка в підрахунку</translation>
+    </message>
+    <message>
+        <source>nicht gekürzt</source>
+        <extracomment>A typical mistake: the right value, not reduced where the level asks for it.</extracomment>
+        <translation>не скорочено</translation>
+    </message>
+    <message>
+        <source>Das Kind nimmt die Felder der anderen Farben als das Ganze (5/31 statt 5/36); es hilft, zuerst alle Felder zählen zu lassen: Sie sind der Nenner.</source>
+        <translation>Дитина бере клітинки інших кольорів за ціле (5/31 замість 5/36); допомагає спочатку полічити всі клітинки: вони — знаменник.</translation>
+    </message>
+    <message>
+        <source>Zähler und Nenner stehen vertauscht (36/5 statt 5/36); es hilft, oben die gefärbten und unten alle Felder zeigen zu lassen.</source>
+        <translation>Чисельник і знаменник переставлено (36/5 замість 5/36); допомагає показати зверху зафарбовані клітинки, а знизу — всі.</translation>
+    </message>
+    <message>
+        <source>Das Kind gibt den Anteil einer anderen Farbe an als der gefragten; es hilft, die gefragte Farbe vor dem Zählen nennen und zeigen zu lassen.</source>
+        <translation>Дитина називає частку іншого кольору, ніж запитаний; допомагає перед підрахунком назвати й показати запитаний колір.</translation>
+    </message>
+    <message>
+        <source>Ein oder zwei Felder zu viel oder zu wenig gezählt (6/36 statt 5/36); es hilft, Reihe für Reihe zu zählen und mitzuschreiben.</source>
+        <translation>Полічено на одну-дві клітинки більше чи менше (6/36 замість 5/36); допомагає лічити рядок за рядком і записувати.</translation>
+    </message>
+    <message>
+        <source>Der Wert stimmt, aber der Bruch ist nicht gekürzt, was ab Niveau 5 verlangt wird (10/36 statt 5/18); es hilft, Zähler und Nenner durch dieselbe Zahl zu teilen, bis keine mehr passt.</source>
+        <translation>Значення правильне, але дріб не скорочено, а з рівня 5 це потрібно (10/36 замість 5/18); допомагає ділити чисельник і знаменник на одне число, доки таке є.</translation>
+    </message>
+</context>
+<context>
     <name>NumberPad</name>
     <message>
         <source>Löschen</source>
@@ -856,6 +904,63 @@ Nenner</source>
     <message>
         <source>Es wird nichts aufgezeichnet.</source>
         <translation>Нічого не записується.</translation>
+    </message>
+    <message>
+        <source>Nach „--%1“ steht „%2“; erwartet wird ein Tag wie 2026-09-01.</source>
+        <extracomment>%1: the option, %2: what was given.</extracomment>
+        <translation>Після «--%1» стоїть «%2»; очікується день на зразок 2026-09-01.</translation>
+    </message>
+    <message>
+        <source>Erlaubt --html, eine Datei zu ersetzen, die keine Seite der Auswertung ist.</source>
+        <translation>Дозволяє --html замінити файл, який не є сторінкою підсумку.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Auswertung des Ordners (ohne Ordner: des Protokoll-Ordners) als Seite im Browser und endet.</source>
+        <translation>Відкриває підсумок теки (без теки — теки запису) як сторінку в браузері й завершує роботу.</translation>
+    </message>
+    <message>
+        <source>Wertet nur Spiele aus, die an diesem Tag oder später begannen.</source>
+        <translation>Підсумовує лише ігри, розпочаті цього дня або пізніше.</translation>
+    </message>
+    <message>
+        <source>JJJJ-MM-TT</source>
+        <translation>РРРР-ММ-ДД</translation>
+    </message>
+    <message>
+        <source>Wertet nur Spiele aus, die an diesem Tag oder früher begannen.</source>
+        <translation>Підсумовує лише ігри, розпочаті цього дня або раніше.</translation>
+    </message>
+    <message>
+        <source>--ersetzen geht nur zusammen mit --html.</source>
+        <translation>--ersetzen працює лише разом із --html.</translation>
+    </message>
+    <message>
+        <source>--bericht und --auswertung gehen nicht zusammen.</source>
+        <translation>--bericht і --auswertung не можна поєднувати.</translation>
+    </message>
+    <message>
+        <source>--von und --bis gehen nur zusammen mit --auswertung oder --bericht.</source>
+        <translation>--von і --bis працюють лише разом із --auswertung або --bericht.</translation>
+    </message>
+    <message>
+        <source>Der Tag nach --bis liegt vor dem nach --von.</source>
+        <translation>День після --bis раніший за день після --von.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine Datei, kein Ordner; die Auswertung liest einen Ordner mit Aufzeichnungen.</source>
+        <translation>«%1» — це файл, а не тека; підсумок читає теку із записами.</translation>
+    </message>
+    <message>
+        <source>„%1“ gibt es schon, und es ist keine Seite der Auswertung; --ersetzen ersetzt es.</source>
+        <translation>«%1» уже існує і не є сторінкою підсумку; --ersetzen замінить його.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Ordner angegeben und kein Protokoll-Ordner eingestellt.</source>
+        <translation>Теку не вказано, і теку запису не налаштовано.</translation>
+    </message>
+    <message>
+        <source>Die Auswertung steht als Seite in „%1“; der Browser lässt sich nicht öffnen.</source>
+        <translation>Підсумок записано як сторінку в «%1»; браузер не вдається відкрити.</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1134,123 @@ Nenner</source>
         <source>dd.MM.yyyy HH:mm</source>
         <extracomment>The first and last question&apos;s time under a child&apos;s chart: a date format (Qt&apos;s QDateTime::toString).</extracomment>
         <translation>dd.MM.yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 statt %2</source>
+        <extracomment>An example of a mistake: %1 the try, %2 the share it was typed for: &quot;5/31 statt 5/36&quot;.</extracomment>
+        <translation>%1 замість %2</translation>
+    </message>
+    <message>
+        <source>keine Leserechte</source>
+        <translation>немає права на читання</translation>
+    </message>
+    <message>
+        <source>eine Verknüpfung, die aus dem Ordner hinausführt; nicht gelesen</source>
+        <translation>посилання, що веде за межі теки; не прочитано</translation>
+    </message>
+    <message>
+        <source>keine Aufzeichnung des Spiels</source>
+        <translation>не запис гри</translation>
+    </message>
+    <message>
+        <source>nicht lesbar</source>
+        <translation>нечитабельний</translation>
+    </message>
+    <message>
+        <source>abgeschnitten</source>
+        <translation>обірваний</translation>
+    </message>
+    <message>
+        <source>„%1“ in einer Datei von „%2“</source>
+        <extracomment>%1: the login in the line, %2: the file&apos;s owner.</extracomment>
+        <translation>«%1» у файлі користувача «%2»</translation>
+    </message>
+    <message>
+        <source>„%1“ in einer Datei, deren Name einen anderen nennt</source>
+        <translation>«%1» у файлі, назва якого називає когось іншого</translation>
+    </message>
+    <message>
+        <source>%1: %2 (z. B. %3)</source>
+        <extracomment>A kind of mistake in a child&apos;s report: %1 its name, %2 how often, %3 an example.</extracomment>
+        <translation>%1: %2 (напр., %3)</translation>
+    </message>
+    <message>
+        <source>Spiele vom %1 bis %2</source>
+        <translation>Ігри з %1 до %2</translation>
+    </message>
+    <message>
+        <source>Spiele ab %1</source>
+        <translation>Ігри від %1</translation>
+    </message>
+    <message>
+        <source>Spiele bis %1</source>
+        <translation>Ігри до %1</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: %3</source>
+        <extracomment>A place in the records: %1 the file, %2 the line, %3 what is wrong there.</extracomment>
+        <translation>%1, рядок %2: %3</translation>
+    </message>
+    <message>
+        <source>Kinder: %1 · Spiele: %2 · Fragen: %3</source>
+        <translation>Дітей: %1 · Ігор: %2 · Запитань: %3</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>і ще %1</translation>
+    </message>
+    <message>
+        <source>  Typische Fehler: %1</source>
+        <translation>  Типові помилки: %1</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>жодної</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar, fehlt in der Auswertung: %1</source>
+        <translation>Нечитабельне, бракує в підсумку: %1</translation>
+    </message>
+    <message>
+        <source>Unter anderem Namen geschrieben: %1</source>
+        <translation>Записано під іншим ім’ям: %1</translation>
+    </message>
+    <message>
+        <source>Klasse „%1“</source>
+        <translation>Клас «%1»</translation>
+    </message>
+    <message>
+        <source>Häufigster Fehler der Klasse: %1</source>
+        <translation>Найчастіша помилка класу: %1</translation>
+    </message>
+    <message>
+        <source>Typische Fehler</source>
+        <translation>Типові помилки</translation>
+    </message>
+    <message>
+        <source>Die Klassen im Überblick</source>
+        <translation>Класи коротко</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Клас</translation>
+    </message>
+    <message>
+        <source>Kinder</source>
+        <translation>Діти</translation>
+    </message>
+    <message>
+        <source>Häufigster Fehler</source>
+        <translation>Найчастіша помилка</translation>
+    </message>
+    <message>
+        <source>Beim ersten Versuch richtig, nach Klassen</source>
+        <translation>Правильно з першої спроби, за класами</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>The days of a report&apos;s range: a date format (Qt&apos;s QDate::toString).</extracomment>
+        <translation>dd.MM.yyyy</translation>
     </message>
 </context>
 <context>

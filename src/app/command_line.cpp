@@ -258,9 +258,8 @@ CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &f
     if (!parser.parse(arguments))
         return refuse(parser.unknownOptionNames().isEmpty() ? parser.errorText()
                                                             : unknownOptions(parser, arguments));
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return refuse(
-            said(QT_TRANSLATE_NOOP("CommandLine", "Unerwartetes Argument „%1“.")).arg(printable(extra.first())));
+    if (const QString extra = unexpectedArgument(parser); !extra.isNull())
+        return refuse(said(QT_TRANSLATE_NOOP("CommandLine", "Unerwartetes Argument „%1“.")).arg(printable(extra)));
     if (parser.isSet(help))
         return finish(parser.helpText().trimmed() + QStringLiteral("\n\n") + filesHelp());
     if (parser.isSet(version))
@@ -280,8 +279,8 @@ CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &f
     line.record = readReportOptions(parser);
     if (!line.record.error.isEmpty())
         return refuse(line.record.error);
-    if (!line.record.auswertung.isEmpty()) {
-        const Printout report = reportOn(line.record.auswertung, line.record.html);
+    if (line.record.reports()) {
+        const Printout report = runReport(line.record, line.settings.value(keys::Protokoll).toString());
         line.exitCode = report.exitCode;
         line.text = report.text;
         return line;

@@ -25,9 +25,11 @@ void startRecord(TMosaikaF &window, const QString &folder)
 {
     auto writer = std::make_shared<record::Writer>(folder, record::thisPlayer(), printError);
     writer->open();
+    // The board a question was asked about is still the window's when the question ends.
     QObject::connect(&window, &TMosaikaF::questionFinished, &window,
-                     [writer](const flow::FinishedQuestion &question) {
-                         writer->write(record::lineFor(question, writer->player(), QDateTime::currentDateTime()));
+                     [writer, &window](const flow::FinishedQuestion &question) {
+                         writer->write(record::lineFor(question, writer->player(), QDateTime::currentDateTime(),
+                                                       window.stand.Anzahl));
                      });
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// --auswertung: the report on a class record, a command that prints and ends. Qt Core only.
+// --auswertung and --bericht: the report on a class record, commands that print or open a
+// page and end. Qt Core only.
+
+#include "record_options.h"
 
 #include <QString>
 
@@ -11,7 +14,10 @@ struct Printout {
     QString text{}; // for standard output after 0, for standard error otherwise
 };
 
-// The report on a folder to print, the page written too when `html` names a file.
-Printout reportOn(const QString &folder, const QString &html);
+// The report the options ask for: printed (and written as a page with --html), or written
+// into the user's cache folder and opened in the desktop's browser (--bericht). `protokoll`
+// is the record folder of the settings, for --bericht without a folder. Not 0 whenever a
+// folder or file could not be read: the report then lacks it.
+Printout runReport(const RecordOptions &options, const QString &protokoll);
 
 } // namespace app

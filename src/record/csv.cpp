@@ -23,11 +23,9 @@ bool needsQuotes(const QString &text)
         || text.contains(QLatin1Char('\r'));
 }
 
-QString unguarded(QString text)
+QStringView unguarded(QStringView text)
 {
-    if (text.startsWith(Apostrophe))
-        text.remove(0, 1);
-    return text;
+    return text.startsWith(Apostrophe) ? text.mid(1) : text;
 }
 
 } // namespace
@@ -49,53 +47,92 @@ QString csvLine(const QStringList &fields)
     return written.join(Separator) + LineEnd;
 }
 
+void readCsv(QStringView text, const std::function<void(const CsvView &)> &take)
+{
+    CsvView current;
+    std::deque<QString> unquoted; // fields that had to be rewritten, kept while their record lives
+    int line = 1;
+    qsizetype i = 0;
+    const qsizetype size = text.size();
+    const auto isLineEnd = [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); };
+    while (i < size) {
+        if (isLineEnd(text[i])) {
+            // An empty line; "\r\n" counts once.
+            line += text[i] == QLatin1Char('\n') || (i + 1 < size && text[i + 1] != QLatin1Char('\n')) ? 1 : 0;
+            ++i;
+            continue;
+        }
+        current.line = line;
+        current.fields.clear();
+        unquoted.clear();
+        for (;;) {
+            qsizetype from = i;
+            QString *rewritten = nullptr;
+            if (i < size && text[i] == Quote) {
+                // A quoted field: a view of it while it holds no doubled quote.
+                from = ++i;
+                while (i < size) {
+                    const QChar c = text[i];
+                    if (c == Quote && i + 1 < size && text[i + 1] == Quote) {
+                        if (!rewritten)
+                            rewritten = &unquoted.emplace_back(text.mid(from, i - from).toString());
+                        *rewritten += Quote;
+                        i += 2;
+                        continue;
+                    }
+                    if (c == Quote)
+                        break;
+                    line += c == QLatin1Char('\n') ? 1 : 0;
+                    if (rewritten)
+                        *rewritten += c;
+                    ++i;
+                }
+                const qsizetype end = i;
+                if (i < size)
+                    ++i; // the closing quote
+                // Text after the closing quote belongs to the field as well.
+                const qsizetype after = i;
+                while (i < size && text[i] != Separator && !isLineEnd(text[i]))
+                    ++i;
+                if (!rewritten && after < i)
+                    rewritten = &unquoted.emplace_back(text.mid(from, end - from).toString());
+                if (rewritten) {
+                    *rewritten += text.mid(after, i - after);
+                    current.fields << unguarded(*rewritten);
+                } else {
+                    current.fields << unguarded(text.mid(from, end - from));
+                }
+            } else {
+                while (i < size && text[i] != Separator && !isLineEnd(text[i]))
+                    ++i;
+                current.fields << unguarded(text.mid(from, i - from));
+            }
+            if (i < size && text[i] == Separator) {
+                ++i;
+                continue;
+            }
+            break;
+        }
+        current.complete = i < size;
+        if (i < size) {
+            if (text[i] == QLatin1Char('\r') && i + 1 < size && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            ++i;
+            ++line;
+        }
+        take(current);
+    }
+}
+
 QList<CsvRecord> readCsv(QStringView text)
 {
     QList<CsvRecord> records;
-    CsvRecord current;
-    QString field;
-    bool quoted = false;    // inside a quoted field
-    bool anything = false;  // the current record has begun
-    const auto endField = [&] {
-        current.fields << unguarded(field);
-        field.clear();
-    };
-    const auto endRecord = [&](bool complete) {
-        endField();
-        current.complete = complete;
-        records << current;
-        current = {};
-        anything = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c != Quote)
-                field += c;
-            else if (i + 1 < text.size() && text[i + 1] == Quote)
-                field += text[++i];
-            else
-                quoted = false;
-            continue;
-        }
-        if (c == Quote) {
-            quoted = true;
-            anything = true;
-        } else if (c == Separator) {
-            endField();
-            anything = true;
-        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-            if (anything || !field.isEmpty())
-                endRecord(true);
-        } else {
-            field += c;
-            anything = true;
-        }
-    }
-    if (anything || !field.isEmpty())
-        endRecord(false);
+    readCsv(text, [&](const CsvView &view) {
+        CsvRecord record{.fields = {}, .complete = view.complete, .line = view.line};
+        for (const QStringView field : view.fields)
+            record.fields << field.toString();
+        records << record;
+    });
     return records;
 }
 

@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <deque>
+#include <functional>
+
 namespace record {
 
 inline constexpr QChar Separator = QLatin1Char(';');
@@ -24,9 +27,19 @@ QString csvLine(const QStringList &fields);
 struct CsvRecord {
     QStringList fields;
     bool complete = false; // ended by a line break; a last record without one was cut off
+    int line = 0;          // the line of the text where it begins, from 1
 };
 
 // Splits text into records, undoing csvField. Empty lines are no records.
 QList<CsvRecord> readCsv(QStringView text);
+
+// The same split without copying: each record's fields as views into the text, or, for a
+// quoted field that had quotes doubled inside, into a buffer valid until `take` returns.
+struct CsvView {
+    QList<QStringView> fields;
+    bool complete = false;
+    int line = 0;
+};
+void readCsv(QStringView text, const std::function<void(const CsvView &)> &take);
 
 } // namespace record

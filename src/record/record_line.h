@@ -3,11 +3,14 @@
 // One line of a record: a finished question with who played it, where and when.
 
 #include "flow/finished_question.h"
+#include "game/board.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
+#include <array>
 #include <optional>
 
 namespace record {
@@ -34,14 +37,19 @@ struct Line {
     int punkteVorher = 0;
     int punkteNachher = 0;
     qint64 seconds = 0;
+    // How many squares of each colour the board had (the sums too); unknown in records
+    // written before the column existed.
+    std::optional<game::Counts> anzahl{};
     int game = 0; // which game, that is which file, the line belongs to; not written
 
     // Right with the one and only try.
     bool rightAtFirstTry() const;
 };
 
-// The column names, in order; the first line of every record file.
+// The column names, in order; the first line of every record file. Files written before
+// the last column existed lack it and are read all the same.
 QStringList headerFields();
+inline constexpr int OldColumnCount = 14;
 
 // The German word of an outcome, as the record writes it.
 QString outcomeText(flow::Outcome outcome);
@@ -50,12 +58,17 @@ QString outcomeText(flow::Outcome outcome);
 QString colourText(std::uint8_t index);
 
 // The colour index of such a name; -1 for a name that is none.
-int colourIndexOf(const QString &farbe);
+int colourIndexOf(QStringView farbe);
 
 // A colour as the files write it, named in the language in use for the report.
 QString colourShown(const QString &farbe);
 
-Line lineFor(const flow::FinishedQuestion &question, const Player &player, const QDateTime &time);
+// The board's counts as the record writes them: "gelb 20, hellgrün 16", the colours present.
+QString countsText(const game::Counts &anzahl);
+std::optional<game::Counts> countsFrom(QStringView text);
+
+Line lineFor(const flow::FinishedQuestion &question, const Player &player, const QDateTime &time,
+             const std::optional<game::Counts> &anzahl = std::nullopt);
 
 // The fields of a line, in the order of the header.
 QStringList lineFields(const Line &line);
@@ -63,5 +76,6 @@ QStringList lineFields(const Line &line);
 // Reads the fields of one line back; nothing when a field is missing, extra or not what
 // the record writes.
 std::optional<Line> parseLine(const QStringList &fields);
+std::optional<Line> parseLine(const QList<QStringView> &fields);
 
 } // namespace record

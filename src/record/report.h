@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The report a teacher reads: every record in a class folder, summed up per child.
+// The report a teacher reads: every record in a class folder, or in a school folder of
+// class folders, summed up per class and child in one pass that keeps per child only what
+// the report shows.
 
+#include "mistakes.h"
 #include "record_line.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
+#include <array>
+
 namespace record {
 
 struct PointsAt {
-    QDateTime time;
-    int punkte = 0;
+    std::uint16_t punkte = 0;
     bool gameStarts = false; // the first point of a game: its score before the first question
 };
 
@@ -22,6 +27,12 @@ struct ColourFigures {
     int rightAtFirstTry = 0;
     int missed() const { return questions - rightAtFirstTry; }
 };
+
+struct MistakeFigures {
+    int count = 0;
+    QString example; // the first such try with the share it was typed for: "5/31 statt 5/36"
+};
+using Mistakes = std::array<MistakeFigures, MistakeCount>;
 
 struct Child {
     QString login;
@@ -33,36 +44,77 @@ struct Child {
     int highestPoints = 0;
     qint64 seconds = 0;    // spent on questions
     QList<ColourFigures> colours; // the colours asked, those missed most often first
-    QList<PointsAt> points;       // in the order of time
+    QList<PointsAt> points;       // game after game, in the order the games began
+    QDateTime first;              // the first and the last question's end
+    QDateTime last;
+    Mistakes mistakes{};
+};
+
+// The children of one class folder.
+struct ClassReport {
+    QString name;
+    QList<Child> children;         // alphabetical
+    QList<ColourFigures> colours;  // in the order of the colour table
+    int games() const;
+    int questions() const;
+    int rightAtFirstTry() const;
+    std::array<int, MistakeCount> mistakes() const;
+    // The kind of mistake the class makes most often; nothing where no try had a known kind.
+    std::optional<Mistake> mostCommonMistake() const;
+};
+
+// A file or folder, and the line where it concerns one.
+struct Place {
+    QString path;
+    int line = 0; // 0: the whole file or folder
+    QString why;
+};
+
+// The games a report keeps: those started on a day from `von` to `bis`, each optional.
+struct Range {
+    QDate von;
+    QDate bis;
+    bool contains(const QDateTime &gameStart) const;
+    bool isWhole() const { return von.isNull() && bis.isNull(); }
 };
 
 struct Report {
     QString folder;
-    int files = 0;        // record files read
-    int skippedFiles = 0; // files ending in .csv that are no record or cannot be read
-    int damagedLines = 0; // lines skipped because they cannot be read
-    QList<Child> children;         // by login name
-    QList<ColourFigures> colours;  // the whole class, in the order of the colour table
+    Range range;
+    int files = 0;              // record files read
+    QList<Place> unreadable;    // files and folders that could not be read: the report lacks them
+    QList<Place> skipped;       // files that are no record, links out of the folder, damaged lines
+    int skippedLines = 0;
+    int skippedFiles = 0;
+    QList<Place> otherName;     // lines whose login is not the file's
+    QList<ClassReport> classes; // one per class folder, or the folder as one class
+    int children() const;
     int games() const;
     int questions() const;
-    int rightAtFirstTry() const;
 };
 
-// Sums up lines read from records.
-QList<Child> children(QList<Line> lines);
-QList<ColourFigures> classColours(const QList<Line> &lines);
+// Sums up lines of one class, for tests and callers that hold lines already.
+ClassReport classReport(const QString &name, const QList<Line> &lines);
 
-// Reads every record in the folder and its subfolders. Lines and files that cannot be read
-// are counted and skipped.
-Report readReport(const QString &folder);
+// Reads every record in the folder and its subfolders. Subfolders are taken for classes
+// when they hold different children each; where a child plays in two (machine folders of
+// one class), the folder is one class. Whatever cannot be read is named, not guessed.
+Report readReport(const QString &folder, const Range &range = {});
 
 // Texts the report prints and the page shows.
 QString shareText(int part, int whole);   // "70 % (21 von 30)"
 QString durationText(qint64 seconds);     // "1 h 5 min", "12 min 30 s"
 QString levelText(int niveau);            // "4 (Fachleute)"
 QString missedText(const QList<ColourFigures> &colours, int most = 3); // "dunkelrot (4), …"
+QString mistakesText(const Mistakes &mistakes); // "Anteil am Rest: 3 (z. B. 5/31 statt 5/36); …"
+QString rangeText(const Range &range);    // "Spiele vom 01.09.2026 bis 05.09.2026"; empty for all
+QString placeText(const Place &place);    // "a.csv, Zeile 3: …"
+QString mostCommonText(const ClassReport &classReport); // the name of the class's most common mistake
+QList<Place> skippedLines(const Report &report);
+QList<Place> skippedFiles(const Report &report);
 
-QString countsText(const Report &report); // "Kinder: 2 · Spiele: 3 · …"
+QString countsText(const Report &report);          // "Kinder: 2 · Spiele: 3 · …"
+QString countsText(const ClassReport &classReport); // "Kinder: 2 · Spiele: 3 · Fragen: 16"
 
 // The report as plain text for the terminal.
 QString reportText(const Report &report);

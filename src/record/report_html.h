@@ -5,11 +5,17 @@
 
 #include "report.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QIODevice>
 #include <QString>
 
 namespace record {
 
 QString reportHtml(const Report &report, const QDateTime &made);
+void writeReportHtml(const Report &report, const QDateTime &made, QIODevice &out);
+
+// Whether a file that begins with these bytes (its first kilobytes) is such a page.
+bool isReportPage(const QByteArray &start);
 
 } // namespace record

@@ -27,15 +27,6 @@ constexpr int NamePartLength = 40;
 // without it the umlauts of the colour names come out garbled.
 const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
-// A part of a file name that every file system takes.
-QString safeNamePart(const QString &text)
-{
-    QString part;
-    for (const QChar c : text.left(NamePartLength))
-        part += c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('.') ? c : QLatin1Char('_');
-    return part.isEmpty() ? QStringLiteral("unbekannt") : part;
-}
-
 QString loginName()
 {
     for (const char *variable : {"USER", "LOGNAME", "USERNAME"}) {
@@ -63,6 +54,14 @@ void sync(QFile &file)
 
 } // namespace
 
+QString namePart(const QString &text)
+{
+    QString part;
+    for (const QChar c : text.left(NamePartLength))
+        part += c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('.') ? c : QLatin1Char('_');
+    return part.isEmpty() ? QStringLiteral("unbekannt") : part;
+}
+
 Player thisPlayer()
 {
     return {loginName(), QSysInfo::machineHostName(), QDateTime::currentDateTime()};
@@ -72,7 +71,7 @@ QString recordFileName(const Player &player, qint64 processId, int attempt)
 {
     const QString again = attempt > 1 ? QStringLiteral("-%1").arg(attempt) : QString();
     return QStringLiteral("%1_%2_%3_%4%5.csv")
-        .arg(safeNamePart(player.login), safeNamePart(player.machine),
+        .arg(namePart(player.login), namePart(player.machine),
              player.gameStart.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")), QString::number(processId), again);
 }
 

@@ -15,6 +15,9 @@ namespace record {
 // The player of this process: the login name, the machine, the game starting now.
 Player thisPlayer();
 
+// A name as a part of a file name that every file system takes.
+QString namePart(const QString &text);
+
 // The file of one game: login, machine, start and process id, so that thirty machines in
 // one folder, or two games started on one machine in the same second, never share a file.
 // A later attempt adds its number, for the unlikely case that the name is taken.
