@@ -1,23 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry.h"
 
+#include "text/text.h"
+
 namespace game {
-
-namespace {
-
-// Bytes of a letter outside ASCII are no digit of any base.
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-} // namespace
 
 std::optional<std::int32_t> StrToInt(std::string_view text)
 {
@@ -50,7 +36,7 @@ std::optional<std::int32_t> StrToInt(std::string_view text)
     const std::uint64_t limit = base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     std::uint64_t value = 0;
     for (; i < end; ++i) {
-        const int digit = hexValue(text[i]);
+        const int digit = text::hexDigit(text[i]);
         if (digit < 0 || digit >= base)
             return std::nullopt;
         value = value * base + digit;

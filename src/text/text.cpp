@@ -131,6 +131,17 @@ std::string format(std::string_view pattern, std::initializer_list<std::string_v
     return out;
 }
 
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 std::string number(long long value)
 {
     return std::to_string(value);

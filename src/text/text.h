@@ -30,6 +30,9 @@ const std::string &language();
 // value, the next the second, and so on; a value is never searched for placeholders itself.
 std::string format(std::string_view pattern, std::initializer_list<std::string_view> values);
 
+// The value of a hexadecimal digit (either case); -1 for any other byte.
+int hexDigit(char c);
+
 // A number as the texts show it: decimal digits, a minus sign where negative.
 std::string number(long long value);
 

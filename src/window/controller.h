@@ -87,6 +87,7 @@ private:
     void NiveauBestimmen();
     void startScore();
     void Blinken(std::string_view label);
+    void toggleOverlay(std::string_view overlay);
     void Leerlauf();
     void setPanelActive(std::string_view panel, bool active);
     void placeFocus(char mode);

@@ -5,14 +5,20 @@
 
 namespace window {
 
+// Shows an overlay above everything, or hides it below everything.
+void Controller::toggleOverlay(std::string_view overlay)
+{
+    const bool show = !view_.shown(overlay);
+    view_.setShown(overlay, show);
+    if (show)
+        view_.raisePart(overlay);
+    else
+        view_.lowerPart(overlay);
+}
+
 void Controller::DokuMClick()
 {
-    const bool show = !view_.shown("DokuM");
-    view_.setShown("DokuM", show);
-    if (show)
-        view_.raisePart("DokuM");
-    else
-        view_.lowerPart("DokuM");
+    toggleOverlay("DokuM");
     // A memo keeps the Enter key; give it back to the mode's hidden button.
     if (view_.enabled("StartP"))
         view_.focusButton("StartB");
@@ -24,12 +30,7 @@ void Controller::DokuMClick()
 void Controller::TitelPClick()
 {
     stand.Ruhezeit = 0;
-    const bool show = !view_.shown("WidmungsM");
-    view_.setShown("WidmungsM", show);
-    if (show)
-        view_.raisePart("WidmungsM");
-    else
-        view_.lowerPart("WidmungsM");
+    toggleOverlay("WidmungsM");
 }
 
 void Controller::HymneZeigen()

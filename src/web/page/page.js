@@ -46,6 +46,15 @@ const MosaikaPage = (() => {
     }
   }
 
+  // Where a component's own text goes: its first child, before the components laid on it.
+  function withTextHolder(el) {
+    if (!(el instanceof HTMLInputElement)) {
+      el.textHolder = document.createElement("span");
+      el.appendChild(el.textHolder);
+    }
+    return el;
+  }
+
   function applyFont(el, font) {
     el.style.fontFamily = `"${font.face}", sans-serif`;
     el.style.fontSize = font.px + "px";
@@ -59,14 +68,15 @@ const MosaikaPage = (() => {
     const el = parts.get(name);
     if (el instanceof HTMLInputElement) {
       el.value = text;
-    } else if (text === name || (el instanceof HTMLButtonElement && el.hasAttribute("aria-label"))) {
-      // A component's own name as its text is the layout's placeholder, which other
-      // components cover or its own size clips; a button with a name of its own lies under
-      // the panel that shows it. Nobody sees their texts, nobody should hear them.
-      el.textContent = "";
-    } else {
-      el.textContent = text;
+      return;
     }
+    el.shownText = text;
+    // A component's own name as its text is the layout's placeholder, which other components
+    // cover or its own size clips; a button with a name of its own lies under the panel that
+    // shows it. Nobody sees their texts, nobody should hear them. A panel's text has an
+    // element of its own, so that the components on the panel stay.
+    const seen = !(text === name || (el instanceof HTMLButtonElement && el.hasAttribute("aria-label")));
+    el.textHolder.textContent = seen ? text : "";
   }
 
   function isEnabled(el) {
@@ -93,7 +103,7 @@ const MosaikaPage = (() => {
     const chain = tabChain(null).map((row) => row.name);
 
     layout.parts.forEach((row, index) => {
-      const el = elementFor(row);
+      const el = withTextHolder(elementFor(row));
       el.id = row.name;
       el.style.left = row.x + "px";
       el.style.top = row.y + "px";
@@ -279,7 +289,7 @@ const MosaikaPage = (() => {
     setText,
     text: (name) => {
       const el = parts.get(name);
-      return el instanceof HTMLInputElement ? el.value : el.textContent;
+      return el instanceof HTMLInputElement ? el.value : el.shownText || "";
     },
     setFlag,
     flag,
