@@ -196,6 +196,32 @@ private slots:
         QCOMPARE(g.w.SpielP->grab().toImage(), before);
     }
 
+    // A screen reader that asks the table for its current cell gets the cell under the
+    // cursor while the board has the focus; once Tab leaves, no cell says it is focused.
+    void theCurrentCellIsFocusedOnlyWhileTheBoardHasTheFocus()
+    {
+        Game g;
+        onTheBoard(g);
+        QTest::keyClick(g.w.SpielP, Qt::Key_Right);
+        QTest::keyClick(g.w.SpielP, Qt::Key_Down);
+        QAccessibleInterface *board = accessible(g.w.SpielP);
+        QAccessibleInterface *current = board->tableInterface()->cellAt(1, 1);
+        QVERIFY(current);
+        QCOMPARE(board->focusChild(), current);
+        QVERIFY(current->state().focused);
+        QVERIFY(current->state().selected);
+
+        fixture::press(g.w, Qt::Key_Tab);
+        QVERIFY(!g.w.SpielP->hasFocus());
+        QCOMPARE(board->focusChild(), nullptr);
+        for (int i = 0; i < board->childCount(); ++i)
+            QVERIFY2(!board->child(i)->state().focused, qPrintable(QString::number(i)));
+        QVERIFY(current->state().selected); // the cursor stays where it was for the way back
+
+        fixture::press(g.w, Qt::Key_Backtab);
+        QCOMPARE(board->focusChild(), current);
+    }
+
     void aNewBoardStartsTheCursorInItsFirstCell()
     {
         Game g;

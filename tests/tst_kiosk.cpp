@@ -3,6 +3,7 @@
 // the game running; the teacher's keys end it there, at once, as "Programm-Ende" does.
 
 #include "flow/window_keys.h"
+#include "language_rows.h"
 #include "player.h"
 #include "waits.h"
 
@@ -57,6 +58,21 @@ private slots:
             fixture::press(w, Qt::Key_Tab);
             QVERIFY(QApplication::focusWidget() != w.EndeP);
         }
+    }
+
+    // The invitation points to the start field; where the end field is hidden, not to that.
+    void theLockedInvitationDoesNotPointToTheHiddenEndField_data() { fixture::addLanguageRows(); }
+    void theLockedInvitationDoesNotPointToTheHiddenEndField()
+    {
+        QFETCH(QString, code);
+        language::use(code);
+        for (const bool locked : {false, true}) {
+            Game g(1, 3, ui::Classroom{.kiosk = locked});
+            const QString invitation = g.w.AufgabeM->toPlainText();
+            QCOMPARE(invitation.contains(g.w.EndeP->text()), !locked);
+            QCOMPARE(invitation.count(QLatin1Char('\n')), 5);
+        }
+        language::use(QString::fromLatin1(language::Source));
     }
 
     void onlyTheTeachersKeysEndTheGame_data()

@@ -46,7 +46,7 @@ QImage byDrawText(ui::Label *label)
     QPainter painter(&image);
     const QRect inner = innerOf(label);
     painter.setClipRect(inner);
-    painter.setFont(label->font());
+    painter.setFont(label->paintedFont());
     painter.setPen(ui::fontColour(label));
     painter.drawText(inner, int(label->alignment()), text);
     return image;
@@ -313,6 +313,40 @@ private slots:
             stepped.fill(Qt::magenta);
             label->render(&stepped, glyphs.topLeft(), QRegion(glyphs), {});
             QCOMPARE(stepped.copy(glyphs), whole.copy(glyphs));
+        }
+    }
+
+    // The check field turns red after a wrong try and purple again: a blinking step on it
+    // paints the glyphs on the colour the field has now, never on the one it had when the
+    // glyphs were first painted.
+    void aBlinkingStepPaintsOnThePanelsColourOfNow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Check1L") << QStringLiteral("Check1L");
+        QTest::newRow("Check2L") << QStringLiteral("Check2L");
+    }
+    void aBlinkingStepPaintsOnThePanelsColourOfNow()
+    {
+        QFETCH(QString, name);
+        Game g;
+        auto *label = g.w.findChild<ui::Label *>(name);
+        const auto step = [label](const QColor &colour) {
+            ui::setFontColour(label, colour);
+            const QRect glyphs = label->textRect();
+            QImage stepped(label->size(), QImage::Format_ARGB32_Premultiplied);
+            stepped.fill(Qt::magenta);
+            label->render(&stepped, glyphs.topLeft(), QRegion(glyphs), {});
+            return stepped.copy(glyphs);
+        };
+        for (const QColor &colour : {ui::White, ui::Blue})
+            step(colour); // both colours painted once on purple
+        for (const QColor &panel : {ui::Red, ui::Purple, ui::Red}) {
+            ui::setColour(g.w.CheckP, panel);
+            for (const QColor &colour : {ui::White, ui::Blue}) {
+                const QImage stepped = step(colour);
+                QCOMPARE(stepped.pixelColor(0, 0), panel);
+                QCOMPARE(stepped, painted(label).copy(label->textRect()));
+            }
         }
     }
 

@@ -225,6 +225,29 @@ private slots:
         QCOMPARE(int(w.stand.Fehlversuche), 2);
     }
 
+    // Continued by Enter: the focus goes from the continue button to the next question's
+    // numerator in one step, never by way of what Qt would pick when the button goes.
+    void continuingMovesTheFocusOnceToTheNumerator()
+    {
+        Game g;
+        TMosaikaF &w = g.w;
+        fixture::questionAbout(w, game::LightRed, 9);
+        fixture::answer(w, QStringLiteral("1"), QStringLiteral("4"));
+        QVERIFY(w.stand.Beantwortet);
+        w.Modus('w');
+        w.stand.Weiterklick = false;
+        QCOMPARE(QApplication::focusWidget(), w.WeiterB);
+
+        QList<QWidget *> moves;
+        QObject context;
+        connect(qApp, &QApplication::focusChanged, &context,
+                [&moves](QWidget *, QWidget *now) { moves << now; });
+        fixture::press(w, Qt::Key_Return);
+        QVERIFY(w.stand.Weiterklick);
+        fixture::ask(w, game::Yellow); // what the sequence does next
+        QCOMPARE(moves, QList<QWidget *>{w.ZaehlerE});
+    }
+
     void aFocusedPushButtonAnswersTheSpaceBar()
     {
         Game g;

@@ -139,6 +139,45 @@ private slots:
         QCOMPARE(file.lines[0].fields.mid(4, 4), (QStringList{"6", "6 × 6", "grün (Summe)", "1/4"}));
     }
 
+    // A game that ends before any question ends leaves no file; the first finished
+    // question makes it.
+    void theFileIsMadeByTheFirstFinishedQuestion()
+    {
+        QTemporaryDir dir;
+        Game g;
+        TMosaikaF &w = g.w;
+        app::startRecord(w, dir.path());
+        fixture::questionAbout(w, game::LightRed, 9);
+        fixture::answer(w, QStringLiteral("1"), QStringLiteral("3"));
+        QVERIFY(!w.stand.Beantwortet);
+        QCOMPARE(fixture::recordFiles(dir.path()), QStringList());
+        fixture::answer(w, QStringLiteral("1"), QStringLiteral("4"));
+        QVERIFY(w.stand.Beantwortet);
+        const fixture::RecordFile file = fixture::readRecordFile(recordIn(dir.path()));
+        QVERIFY(file.bom);
+        QCOMPARE(file.header, record::headerFields());
+        QCOMPARE(file.lines.size(), 1);
+    }
+
+    // Under the classroom lock only the teacher ends the game: the question open then is
+    // recorded as ended by the teacher, with the tries made so far.
+    void theQuestionOpenWhenTheTeacherEndsIsRecordedAsSuch()
+    {
+        QTemporaryDir dir;
+        Game g(1, 1, ui::Classroom{.kiosk = true});
+        TMosaikaF &w = g.w;
+        app::startRecord(w, dir.path());
+        w.stand.Punkte = w.stand.AnzeigePunkte = 15;
+        fixture::questionAbout(w, game::LightRed, 9);
+        fixture::answer(w, QStringLiteral("1"), QStringLiteral("3"));
+        QVERIFY(!w.stand.Beantwortet);
+        w.EndePClick();
+        const fixture::RecordFile file = fixture::readRecordFile(recordIn(dir.path()));
+        QCOMPARE(file.lines.size(), 1);
+        QCOMPARE(file.lines[0].fields.mid(6, 5),
+                 (QStringList{"hellrot", "1/4", "1/3", "1", "von der Lehrkraft beendet"}));
+    }
+
     // Without the record the window is as it was: nothing listens, nothing is written.
     void withoutTheRecordNothingIsWritten()
     {

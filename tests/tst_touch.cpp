@@ -269,6 +269,34 @@ private slots:
         QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.ZaehlerE));
     }
 
+    // "Löschen" takes one digit off the end, also when the whole answer is selected (as
+    // the game gives an entry the focus): it never clears the entry as a key on a
+    // selection would.
+    void deleteTakesOneDigitEvenFromASelectedAnswer_data()
+    {
+        QTest::addColumn<bool>("focusedElsewhere");
+        QTest::newRow("selected in the focused entry") << false;
+        QTest::newRow("the focus on the question") << true;
+    }
+    void deleteTakesOneDigitEvenFromASelectedAnswer()
+    {
+        QFETCH(bool, focusedElsewhere);
+        PadGame g;
+        TMosaikaF &w = g.w;
+        fixture::questionAbout(w, 1, 12);
+        w.ZaehlerE->setText(QStringLiteral("123"));
+        w.focusEntry(w.ZaehlerE);
+        if (focusedElsewhere)
+            fixture::tap(w, w.AufgabeM);
+        else
+            QVERIFY(w.ZaehlerE->hasSelectedText());
+        fixture::tap(w, fixture::padKey(w, pad::Role::Delete));
+        QCOMPARE(w.ZaehlerE->text(), QStringLiteral("12"));
+        fixture::tap(w, fixture::padKey(w, pad::Role::Delete));
+        QCOMPARE(w.ZaehlerE->text(), QStringLiteral("1"));
+        QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.ZaehlerE));
+    }
+
     void betweenQuestionsOnlyEnterActs()
     {
         PadGame g;

@@ -710,6 +710,21 @@ Your Mosaika team
           the corresponding button. At level 7 it ends in any
           case, with a small screen show.</translation>
     </message>
+    <message>
+        <source>Spiel starten:
+
+Start-Schalter anklicken
+(unten rechts)
+
+oder Eingabe-Taste drücken!</source>
+        <extracomment>The invitation under the classroom lock: &quot;Programm-Ende&quot; is hidden then, so the start field is placed without it. Six lines, as the invitation.</extracomment>
+        <translation>Start the game:
+
+Click the start button
+(bottom right)
+
+or press the Enter key!</translation>
+    </message>
 </context>
 <context>
     <name>Mistakes</name>

@@ -705,6 +705,21 @@ Mosaika ekibiniz
           7. seviyede her durumda küçük bir ekran gösterisiyle
           biter.</translation>
     </message>
+    <message>
+        <source>Spiel starten:
+
+Start-Schalter anklicken
+(unten rechts)
+
+oder Eingabe-Taste drücken!</source>
+        <extracomment>The invitation under the classroom lock: &quot;Programm-Ende&quot; is hidden then, so the start field is placed without it. Six lines, as the invitation.</extracomment>
+        <translation>Oyunu başlat:
+
+Başla düğmesine tıkla
+(sağ altta)
+
+ya da Enter tuşuna bas!</translation>
+    </message>
 </context>
 <context>
     <name>Mistakes</name>

@@ -708,6 +708,21 @@ Euer Mosaika-Team
           кнопкою. На рівні 7 вона завершується в будь-якому разі
           невеликим показом на екрані.</translation>
     </message>
+    <message>
+        <source>Spiel starten:
+
+Start-Schalter anklicken
+(unten rechts)
+
+oder Eingabe-Taste drücken!</source>
+        <extracomment>The invitation under the classroom lock: &quot;Programm-Ende&quot; is hidden then, so the start field is placed without it. Six lines, as the invitation.</extracomment>
+        <translation>Почати гру:
+
+клацни кнопку «Почати»
+(праворуч унизу)
+
+або натисни клавішу Enter!</translation>
+    </message>
 </context>
 <context>
     <name>Mistakes</name>

@@ -23,8 +23,9 @@ void printError(const QString &text)
 
 void startRecord(TMosaikaF &window, const QString &folder)
 {
+    // The file is made by the first finished question: a game started and left at once
+    // leaves no file behind that holds only the header.
     auto writer = std::make_shared<record::Writer>(folder, record::thisPlayer(), printError);
-    writer->open();
     // The board a question was asked about is still the window's when the question ends.
     QObject::connect(&window, &TMosaikaF::questionFinished, &window,
                      [writer, &window](const flow::FinishedQuestion &question) {

@@ -16,6 +16,7 @@ enum class Outcome {
     SolutionShown,     // the fourth wrong try revealed the solution
     NoAnswer,          // the idle clock answered for the player and revealed the solution
     ZeroDenominator,   // a denominator of 0 ended the question and the score
+    EndedByTeacher,    // the teacher ended the locked game while the question was open
 };
 
 // One evaluated check as the player typed it, before an entry that is no number was replaced.

@@ -17,6 +17,19 @@ std::string Einladung()
                           "oder Eingabe-Taste drücken!");
 }
 
+std::string EinladungGesperrt()
+{
+    //: The invitation under the classroom lock: "Programm-Ende" is hidden then, so the start
+    //: field is placed without it. Six lines, as the invitation.
+    return text::translate("MemoTexts",
+                          "Spiel starten:\n"
+                          "\n"
+                          "Start-Schalter anklicken\n"
+                          "(unten rechts)\n"
+                          "\n"
+                          "oder Eingabe-Taste drücken!");
+}
+
 std::string Hymne()
 {
     //: The victory: ten lines, the first four and the last two empty.

@@ -8,6 +8,8 @@
 namespace flow {
 
 std::string Einladung();
+// The invitation under the classroom lock, where "Programm-Ende" is hidden.
+std::string EinladungGesperrt();
 std::string Hymne();
 std::string Widmung();
 std::string Dokumentation();

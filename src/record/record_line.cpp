@@ -17,12 +17,13 @@ namespace {
 
 using flow::Outcome;
 
-const std::array<std::pair<Outcome, const char *>, 5> Outcomes{{
+const std::array<std::pair<Outcome, const char *>, 6> Outcomes{{
     {Outcome::Accepted, "richtig"},
     {Outcome::AcceptedUnreduced, "richtig, nicht gekürzt"},
     {Outcome::SolutionShown, "Lösung gezeigt"},
     {Outcome::NoAnswer, "keine Antwort, Lösung gezeigt"},
     {Outcome::ZeroDenominator, "Nenner 0"},
+    {Outcome::EndedByTeacher, "von der Lehrkraft beendet"},
 }};
 
 const QString TrySeparator = QStringLiteral(" | ");

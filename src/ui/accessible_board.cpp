@@ -74,6 +74,14 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface *child) const
         : -1;
 }
 
+QAccessibleInterface *BoardAccessible::focusChild() const
+{
+    const BoardReader *r = reader();
+    if (!r)
+        return LabelAccessible::focusChild();
+    return r->hasFocus() ? cellAt(r->row(), r->column()) : nullptr;
+}
+
 QAccessibleInterface *BoardAccessible::cellAt(int row, int column) const
 {
     const BoardReader *r = reader();

@@ -20,6 +20,9 @@ public:
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
+    // The cell under the cursor while the board has the focus, for a screen reader that
+    // asks rather than waits for the focus event.
+    QAccessibleInterface *focusChild() const override;
 
     QAccessibleInterface *caption() const override { return nullptr; }
     QAccessibleInterface *summary() const override { return nullptr; }

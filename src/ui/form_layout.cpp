@@ -95,6 +95,7 @@ PartRow toRow(const window::Part &part)
     row.closesOnClick = part.closesOnClick;
     row.linesByHand = part.linesByHand;
     row.blinks = part.blinks;
+    row.caption = part.align == window::Align::Caption;
     return row;
 }
 
@@ -140,6 +141,7 @@ struct Builder {
         label->setText(row.text);
         label->setAlignment(row.align);
         label->setBevel(row.bevel);
+        label->setShrinksToFit(row.caption);
         // A blinking step then repaints the glyphs alone, with no palette change.
         if (row.blinks)
             label->setTextColour(row.font->colour);

@@ -48,6 +48,7 @@ struct PartRow {
     bool closesOnClick = false; // a memo that a click into it closes takes no focus by that click
     bool linesByHand = false;   // a memo whose text is broken into lines by hand
     bool blinks = false;        // a label whose text blinks: its text colour is its own
+    bool caption = false;       // a panel's caption: shrinks where it would not fit
 };
 
 // The window's own font: every component without a font of its own inherits it.

@@ -93,6 +93,40 @@ void Label::setBevel(Bevel bevel)
     update();
 }
 
+void Label::setShrinksToFit(bool shrinks)
+{
+    shrinksToFit_ = shrinks;
+    layout_.layout.reset();
+    update();
+}
+
+QFont Label::paintedFont() const
+{
+    if (layoutCurrent())
+        return layout_.font;
+    QFont font = this->font();
+    if (!shrinksToFit_ || text_.isEmpty() || font.pixelSize() <= 0)
+        return font;
+    const QStringList lines = shownText(text_).split(QChar::LineSeparator);
+    const QRect inner = innerRect();
+    // A pixel of smoothing on each side of the glyphs stays inside too.
+    const QRectF room = QRectF(inner).adjusted(1, 1, -1, -1);
+    const auto fits = [&](const QFont &f) {
+        const QFontMetricsF metrics(f);
+        if (metrics.height() * lines.size() > room.height())
+            return false;
+        // The ink, not only the advance: a heavy face's glyphs reach beyond their advance.
+        return std::all_of(lines.begin(), lines.end(), [&](const QString &line) {
+            const QRectF ink = metrics.boundingRect(line);
+            return std::max(metrics.horizontalAdvance(line), ink.right()) - std::min<qreal>(0, ink.left())
+                <= room.width();
+        });
+    };
+    while (font.pixelSize() > 1 && !fits(font))
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 void Label::setBackdrop(Backdrop backdrop)
 {
     backdrop_ = std::move(backdrop);
@@ -225,7 +259,7 @@ void Label::paintEvent(QPaintEvent *event)
     }
 
     if (!text_.isEmpty()) {
-        painter.setFont(font());
+        painter.setFont(paintedFont());
         const Layout &text = laidOut(painter.font(), inner);
         // Text that lies wholly outside what is repainted (under a child that covers it, or
         // beside a blinking glyph) changes no pixel.
@@ -245,7 +279,7 @@ bool Label::copyText(QPainter &painter, const QRect &dirty, const QColor &backgr
     const std::optional<CopyTarget> target = copyTarget(painter);
     if (!target)
         return false;
-    painter.setFont(font());
+    painter.setFont(paintedFont());
     const Layout &text = laidOut(painter.font(), inner);
     if (!text.ink.contains(dirty))
         return false;

@@ -45,6 +45,13 @@ public:
     Bevel bevel() const { return bevel_; }
     void setBevel(Bevel bevel);
 
+    // A text wider or higher than the rectangle is painted in a smaller font, as large as
+    // fits, rather than clipped: a panel's caption in a language with longer words.
+    bool shrinksToFit() const { return shrinksToFit_; }
+    void setShrinksToFit(bool shrinks);
+    // The font the text is painted in: the label's own, or smaller where that must fit.
+    QFont paintedFont() const;
+
     // A colour of the label's own for its text, ahead of its palette's and not passed on to
     // its children. Changing it repaints only the text's pixels and changes no palette: a
     // label that blinks changes it twice a second.
@@ -95,6 +102,7 @@ private:
     QString text_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
     Bevel bevel_ = Bevel::None;
+    bool shrinksToFit_ = false;
     bool pressed_ = false;
     Backdrop backdrop_;
     std::optional<QColor> ownTextColour_;

@@ -3,6 +3,7 @@
 
 #include "colours.h"
 #include "controller.h"
+#include "flow/memo_texts.h"
 #include "text/text.h"
 
 #include <chrono>
@@ -40,6 +41,9 @@ void Controller::FormActivate()
     view_.setFontColour("zhgnL", 0x40C040);
     for (const char *figure : {"ngbL", "zgbL", "nhgnL", "zhgnL", "nhrtL", "zhrtL", "ndgnL", "zdgnL", "ndrtL", "zdrtL"})
         view_.setColour(figure, sumFigure);
+    // Locked for the classroom, the invitation must not point to the hidden end field.
+    if (classroom.kiosk)
+        view_.setText("AufgabeM", flow::EinladungGesperrt());
     view_.setText("VersionsL", "Orvelin\nv. 3.4 vi/mmv");
     view_.setFontColour("HintL", 0x4040C0);
     Hinweis(0);

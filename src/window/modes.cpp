@@ -143,6 +143,9 @@ void Controller::WeiterBClick()
 
 void Controller::EndePClick()
 {
+    // Locked, only the teacher ends the game: the question open then is the teacher's end.
+    if (classroom.kiosk)
+        endQuestion(flow::Outcome::EndedByTeacher);
     stand.Beenden = true;
     view_.endGame();
 }

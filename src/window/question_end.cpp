@@ -2,6 +2,7 @@
 // What an open question has seen, handed on when it ends; the game itself never reads it.
 
 #include "controller.h"
+#include "game/judging.h"
 #include "game/penalty.h"
 
 namespace window {
@@ -36,7 +37,11 @@ void Controller::endQuestion(flow::Outcome outcome)
         return;
     questionOpen_ = false;
     question_.outcome = answeredByClock_ ? flow::Outcome::NoAnswer : outcome;
-    question_.richtig = stand.Brueche[question_.index];
+    // From the board, not from the judged fractions: a question ended by the teacher was
+    // never judged.
+    const game::Reference ref = game::Referenzbruch(stand.Anzahl[question_.index],
+                                                    static_cast<std::uint16_t>(stand.Zeilen * stand.Spalten));
+    question_.richtig = {static_cast<std::uint8_t>(ref.z), static_cast<std::uint8_t>(ref.n)};
     question_.punkteNachher = stand.Punkte;
     question_.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
                                  std::chrono::steady_clock::now() - questionStart_)
