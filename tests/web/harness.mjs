@@ -121,8 +121,13 @@ const askedColours = {
   ROT: [2, 4],
 };
 
+// A component's own text: an entry's value, or the text a panel shows besides the
+// components laid on it (the first child holds it).
 export function text(page, id) {
-  return page.$eval(`#${id}`, (el) => (el instanceof HTMLInputElement ? el.value : el.textContent));
+  return page.$eval(`#${id}`, (el) => {
+    if (el instanceof HTMLInputElement) return el.value;
+    return (el.firstElementChild instanceof HTMLSpanElement ? el.firstElementChild : el).textContent;
+  });
 }
 
 export function shown(page, id) {

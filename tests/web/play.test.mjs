@@ -58,8 +58,17 @@ function keepTexts(page) {
   });
 }
 
+// Waits until a component's own text (see harness.mjs, text) is the one expected.
 const waitForText = (page, id, expected, timeout = 30000) =>
-  page.waitForFunction((id, expected) => document.getElementById(id).textContent === expected, { timeout }, id, expected);
+  page.waitForFunction(
+    (id, expected) => {
+      const el = document.getElementById(id);
+      return (el.firstElementChild instanceof HTMLSpanElement ? el.firstElementChild : el).textContent === expected;
+    },
+    { timeout },
+    id,
+    expected
+  );
 
 test("the start panel waits over the documentation", async () => {
   game = await openGame(browser, server.url, "takt=5");
@@ -164,7 +173,7 @@ test("no serious or critical accessibility finding at the start, at a question a
       .filter((v) => v.impact === "serious" || v.impact === "critical")
       .map((v) => ({
         ...v,
-        nodes: v.nodes.filter((n) => v.id !== "color-contrast" || !prescribedColours.has(n.target.join(" "))),
+        nodes: v.nodes.filter((n) => v.id !== "color-contrast" || !prescribedColours.has(n.target[0].split(" ")[0])),
       }))
       .filter((v) => v.nodes.length > 0)
       .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
