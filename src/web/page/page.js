@@ -77,6 +77,20 @@ const MosaikaPage = (() => {
     // element of its own, so that the components on the panel stay.
     const seen = !(text === name || (el instanceof HTMLButtonElement && el.hasAttribute("aria-label")));
     el.textHolder.textContent = seen ? text : "";
+    if (el.classList.contains("caption")) fitCaption(el);
+  }
+
+  // A panel's caption too wide or too tall for it is drawn smaller, a pixel at a time, until
+  // it stands whole, as on the desktop.
+  function fitCaption(el) {
+    const holder = el.textHolder;
+    holder.style.fontSize = "";
+    if (el.hidden) return;
+    let px = parseFloat(getComputedStyle(holder).fontSize);
+    while (px > 1 && (holder.offsetWidth > el.clientWidth || holder.offsetHeight > el.clientHeight)) {
+      px -= 1;
+      holder.style.fontSize = px + "px";
+    }
   }
 
   function isEnabled(el) {
