@@ -3,6 +3,7 @@
 
 #include "colours.h"
 #include "entry_style.h"
+#include "geometry.h"
 #include "memo.h"
 #include "window/layout.h"
 
@@ -77,9 +78,8 @@ constexpr Qt::Alignment Alignments[] = {
 
 PartRow toRow(const window::Part &part)
 {
-    const window::Bounds &b = part.bounds;
     PartRow row{.name = part.name, .slot = slotOf(part), .parent = part.parent,
-                .bounds = QRect(b.x, b.y, b.w, b.h), .text = QString::fromStdString(part.text)};
+                .bounds = toQRect(part.bounds), .text = QString::fromStdString(part.text)};
     if (part.colour)
         row.colour = toQColor(*part.colour);
     if (part.font)

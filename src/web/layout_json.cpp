@@ -133,8 +133,8 @@ std::string part(const window::Part &p)
     std::string out = '{' + field("name", quoted(p.name)) + ',' + field("kind", quoted(kindName(p.kind)));
     if (p.parent)
         out += ',' + field("parent", quoted(p.parent));
-    out += ',' + number("x", p.bounds.x) + ',' + number("y", p.bounds.y) + ',' + number("w", p.bounds.w)
-        + ',' + number("h", p.bounds.h) + ',' + field("text", quoted(p.text));
+    out += ',' + number("x", p.bounds.x) + ',' + number("y", p.bounds.y) + ',' + number("w", p.bounds.width)
+        + ',' + number("h", p.bounds.height) + ',' + field("text", quoted(p.text));
     if (p.colour)
         out += ',' + number("colour", *p.colour);
     if (p.font)

@@ -4,6 +4,8 @@
 // order, so that among siblings a later row lies above an earlier one. Places are in pixels
 // relative to the parent's client area, font sizes em heights in pixels.
 
+#include "game/rect.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -54,18 +56,11 @@ struct Font {
     bool italic = false;
 };
 
-struct Bounds {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-};
-
 struct Part {
     const char *name;
     Kind kind;
     const char *parent = nullptr; // nullptr: the window itself
-    Bounds bounds{};
+    game::Rect bounds{};
     std::string text{};              // in the language in use
     std::optional<Colour> colour{};  // none: the parent's colour shows
     std::optional<Font> font{};      // none: the parent's font

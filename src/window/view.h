@@ -22,7 +22,9 @@ class View {
 public:
     virtual ~View() = default;
 
-    // Components by name ("StartB", "AufgabeM", ...).
+    // Components by name ("StartB", "AufgabeM", ...). Writing an entry's text that differs
+    // from what it holds is a change of the entry, as typing is: the view calls
+    // Controller::ZaehlerEChange for it.
     virtual void setText(std::string_view part, const std::string &text) = 0;
     virtual std::string text(std::string_view part) const = 0;
     virtual void setShown(std::string_view part, bool shown) = 0;
