@@ -20,18 +20,40 @@ EM_JS(char *, js_query, (), {
     stringToUTF8(query, copy, size);
     return copy;
 });
+EM_JS(void, js_play, (), { setTimeout(() => _mosaika_play()); });
 // clang-format on
+
+namespace {
+
+struct Game {
+    web::WebView view;
+    window::Controller controller{view};
+    Game() { view.controller = &controller; }
+};
+
+Game &session()
+{
+    static Game instance;
+    return instance;
+}
+
+} // namespace
+
+// The game's turns, started by the page once the window stands. A wait suspends this call
+// and resumes it at the page's next event, going down again through every call it is in:
+// kept apart from main, that is the game's few calls, not everything main sets up.
+extern "C" EMSCRIPTEN_KEEPALIVE void mosaika_play()
+{
+    Game &g = session();
+    g.controller.FormActivate();
+    while (!g.controller.stand.Beenden)
+        g.view.handleEvents(true);
+}
 
 int main()
 {
     const std::unique_ptr<char, decltype(&std::free)> query(js_query(), &std::free);
     js_build(web::layoutJson(web::readParameters(query.get())).c_str());
-
-    web::WebView view;
-    window::Controller controller(view);
-    view.controller = &controller;
-    controller.FormActivate();
-    while (!controller.stand.Beenden)
-        view.handleEvents(true);
+    js_play();
     return 0;
 }

@@ -65,10 +65,19 @@ std::string cellName(int k)
 
 } // namespace
 
+bool WebView::isEntry(std::string_view part)
+{
+    return part == "ZaehlerE" || part == "NennerE";
+}
+
 void WebView::setText(std::string_view part, const std::string &text)
 {
-    const bool entry = part == "ZaehlerE" || part == "NennerE";
-    const bool changed = entry && this->text(part) != text;
+    if (!isEntry(part)) {
+        if (state_.noteText(part, text))
+            js_setText(name(part).c_str(), text.c_str());
+        return;
+    }
+    const bool changed = this->text(part) != text;
     js_setText(name(part).c_str(), text.c_str());
     // Writing an entry's text is a change of the entry, as typing is.
     if (changed)
@@ -77,42 +86,96 @@ void WebView::setText(std::string_view part, const std::string &text)
 
 std::string WebView::text(std::string_view part) const
 {
-    return owned(js_text(name(part).c_str()));
+    if (!isEntry(part)) {
+        if (const std::string *known = state_.knownText(part))
+            return *known;
+    }
+    std::string shown = owned(js_text(name(part).c_str()));
+    if (!isEntry(part))
+        state_.noteText(part, shown);
+    return shown;
+}
+
+namespace {
+
+// The page's name of each field.
+const char *key(Field field)
+{
+    switch (field) {
+    case Field::Shown: return "shown";
+    case Field::Enabled: return "enabled";
+    case Field::ReadOnly: return "readOnly";
+    case Field::Default: return "default";
+    case Field::Bold: return "bold";
+    case Field::Bevel: return "bevel";
+    case Field::FontColour: return "text";
+    case Field::Background: return "background";
+    case Field::Count: break;
+    }
+    return "";
+}
+
+bool isColour(Field field)
+{
+    return field == Field::FontColour || field == Field::Background;
+}
+
+} // namespace
+
+void WebView::write(std::string_view part, Field field, int value)
+{
+    if (!state_.note(part, field, value))
+        return;
+    const std::string n = name(part);
+    if (isColour(field))
+        js_setColour(n.c_str(), key(field), value);
+    else
+        js_setFlag(n.c_str(), key(field), value);
+}
+
+int WebView::read(std::string_view part, Field field) const
+{
+    if (const auto known = state_.known(part, field))
+        return *known;
+    const std::string n = name(part);
+    const int value = isColour(field) ? js_colour(n.c_str(), key(field)) : js_flag(n.c_str(), key(field));
+    state_.note(part, field, value);
+    return value;
 }
 
 void WebView::setShown(std::string_view part, bool shown)
 {
-    js_setFlag(name(part).c_str(), "shown", shown);
+    write(part, Field::Shown, shown);
 }
 
 bool WebView::shown(std::string_view part) const
 {
-    return js_flag(name(part).c_str(), "shown");
+    return read(part, Field::Shown);
 }
 
 void WebView::setEnabled(std::string_view part, bool enabled)
 {
-    js_setFlag(name(part).c_str(), "enabled", enabled);
+    write(part, Field::Enabled, enabled);
 }
 
 bool WebView::enabled(std::string_view part) const
 {
-    return js_flag(name(part).c_str(), "enabled");
+    return read(part, Field::Enabled);
 }
 
 void WebView::setReadOnly(std::string_view entry, bool readOnly)
 {
-    js_setFlag(name(entry).c_str(), "readOnly", readOnly);
+    write(entry, Field::ReadOnly, readOnly);
 }
 
 void WebView::setDefault(std::string_view button, bool isDefault)
 {
-    js_setFlag(name(button).c_str(), "default", isDefault);
+    write(button, Field::Default, isDefault);
 }
 
 bool WebView::isDefault(std::string_view button) const
 {
-    return js_flag(name(button).c_str(), "default");
+    return read(button, Field::Default);
 }
 
 void WebView::click(std::string_view button)
@@ -122,27 +185,27 @@ void WebView::click(std::string_view button)
 
 void WebView::setColour(std::string_view part, window::Rgb colour)
 {
-    js_setColour(name(part).c_str(), "background", static_cast<int>(colour));
+    write(part, Field::Background, static_cast<int>(colour));
 }
 
 void WebView::setFontColour(std::string_view part, window::Rgb colour)
 {
-    js_setColour(name(part).c_str(), "text", static_cast<int>(colour));
+    write(part, Field::FontColour, static_cast<int>(colour));
 }
 
 window::Rgb WebView::fontColour(std::string_view part) const
 {
-    return static_cast<window::Rgb>(js_colour(name(part).c_str(), "text"));
+    return static_cast<window::Rgb>(read(part, Field::FontColour));
 }
 
 void WebView::setBold(std::string_view part, bool bold)
 {
-    js_setFlag(name(part).c_str(), "bold", bold);
+    write(part, Field::Bold, bold);
 }
 
 void WebView::removeBevel(std::string_view part)
 {
-    js_setFlag(name(part).c_str(), "bevel", false);
+    write(part, Field::Bevel, false);
 }
 
 void WebView::raisePart(std::string_view part)
@@ -190,20 +253,20 @@ void WebView::showCell(int k, const game::Rect &r, window::Rgb colour)
 {
     const std::string cell = cellName(k);
     js_place(cell.c_str(), r.x, r.y, r.width, r.height);
-    js_setFlag(cell.c_str(), "shown", true);
-    js_setColour(cell.c_str(), "background", static_cast<int>(colour));
+    write(cell, Field::Shown, true);
+    write(cell, Field::Background, static_cast<int>(colour));
 }
 
 void WebView::hideCell(int k)
 {
     const std::string cell = cellName(k);
-    js_setColour(cell.c_str(), "background", 0);
-    js_setFlag(cell.c_str(), "shown", false);
+    write(cell, Field::Background, 0);
+    write(cell, Field::Shown, false);
 }
 
 window::Rgb WebView::cellColour(int k) const
 {
-    return static_cast<window::Rgb>(js_colour(cellName(k).c_str(), "background"));
+    return static_cast<window::Rgb>(read(cellName(k), Field::Background));
 }
 
 void WebView::boardBuilt()

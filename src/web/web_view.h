@@ -5,6 +5,7 @@
 // the page queues; handleEvents hands them to the controller, as the desktop's event loop
 // hands its events to the widgets' handlers.
 
+#include "page_state.h"
 #include "window/controller.h"
 #include "window/view.h"
 
@@ -50,8 +51,14 @@ public:
     void endGame() override;
 
 private:
+    static bool isEntry(std::string_view part);
+    // A flag or colour set on the page and read back, through what is known of it.
+    void write(std::string_view part, Field field, int value);
+    int read(std::string_view part, Field field) const;
     // Hands one queued event to its handler.
     void dispatch(const std::string &event);
+
+    mutable PageState state_;
 };
 
 } // namespace web

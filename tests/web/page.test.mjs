@@ -171,3 +171,28 @@ test("a new build replaces the offline copy: the old cache is gone, the new vers
     await fs.rm(folder, { recursive: true, force: true });
   }
 });
+
+// The check field keeps its colours for 400 ticks after the question; till then a tick is
+// counted and nothing else.
+test("while a question waits, the clock's ticks change nothing on the page", async () => {
+  // 400 ticks of 25 ms: ten seconds, of which the test watches the first four.
+  const { page } = await openGame(browser, server.url, "takt=25");
+  await page.keyboard.press("Enter");
+  await waitForTurn(page);
+  // Counts the ticks the game takes and every change of the document meanwhile.
+  await page.evaluate(() => {
+    window.ticksTaken = 0;
+    const take = MosaikaPage.takeEvent;
+    MosaikaPage.takeEvent = () => {
+      const event = take();
+      if (event === "tick") window.ticksTaken += 1;
+      return event;
+    };
+    window.changes = [];
+    new MutationObserver((records) => window.changes.push(...records.map((r) => `${r.target.id} ${r.attributeName ?? r.type}`)))
+      .observe(document, { subtree: true, attributes: true, childList: true, characterData: true });
+  });
+  await page.waitForFunction(() => window.ticksTaken >= 150);
+  assert.deepEqual(await page.evaluate(() => window.changes), []);
+  await page.close();
+});

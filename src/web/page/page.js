@@ -241,11 +241,8 @@ const MosaikaPage = (() => {
     return false;
   }
 
-  // The clock sets the check field's colours at every tick: what stays the same is not set
-  // again, so that the browser has nothing to restyle.
   function setColour(name, role, rgb) {
     const el = parts.get(name);
-    if (colour(name, role) === rgb && (role === "background" ? el.style.background : el.style.color)) return;
     if (role === "background") {
       el.style.background = css(rgb);
       el.backgroundColour = rgb;
