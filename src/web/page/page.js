@@ -331,6 +331,9 @@ const MosaikaPage = (() => {
   };
 })();
 
+// The faces are asked for now, while the game loads, not when its first texts are laid out.
+document.fonts.forEach((face) => face.load());
+
 var Module = {
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
