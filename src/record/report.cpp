@@ -33,12 +33,12 @@ namespace {
 // A report names this many places of each sort; the rest are counted.
 constexpr std::size_t PlacesNamed = 100;
 
-std::string tr(const char *text)
+std::string inLanguage(const char *text)
 {
     return text::translate("Report", text);
 }
 
-std::string tr(const char *text, std::initializer_list<std::string_view> values)
+std::string inLanguage(const char *text, std::initializer_list<std::string_view> values)
 {
     return text::format(text::translate("Report", text), values);
 }
@@ -94,7 +94,7 @@ std::string exampleOf(std::string_view versuch, Mistake kind, const Line &line, 
     const std::string right = kind == Mistake::NichtGekuerzt ? fraction(line.richtigZaehler, line.richtigNenner)
                                                              : fraction(asked.anzahl, asked.alle);
     //: An example of a mistake: %1 the try, %2 the share it was typed for: "5/31 statt 5/36".
-    return tr(QT_TRANSLATE_NOOP("Report", "%1 statt %2"), {trimmed(versuch), right});
+    return inLanguage(QT_TRANSLATE_NOOP("Report", "%1 statt %2"), {trimmed(versuch), right});
 }
 
 void Tally::add(const Line &line, int file)
@@ -259,7 +259,7 @@ public:
     void readFolder(const std::string &path, const std::optional<std::string> &group)
     {
         if (::access(path.c_str(), R_OK | X_OK) != 0) {
-            unreadable(path, tr(QT_TRANSLATE_NOOP("Report", "keine Leserechte")));
+            unreadable(path, inLanguage(QT_TRANSLATE_NOOP("Report", "keine Leserechte")));
             return;
         }
         // By name, as a listing shows them.
@@ -317,7 +317,7 @@ private:
         std::ifstream file(path, std::ios::binary);
         if (!file) {
             why = ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), R_OK) != 0
-                ? tr(QT_TRANSLATE_NOOP("Report", "keine Leserechte"))
+                ? inLanguage(QT_TRANSLATE_NOOP("Report", "keine Leserechte"))
                 : std::strerror(errno);
             return std::nullopt;
         }
@@ -334,13 +334,13 @@ private:
         std::error_code error;
         if (fs::is_symlink(fs::symlink_status(path, error)) && !inside(path)) {
             ++report_.skippedFiles;
-            skip(path, 0, tr(QT_TRANSLATE_NOOP("Report", "eine Verknüpfung, die aus dem Ordner hinausführt; nicht gelesen")));
+            skip(path, 0, inLanguage(QT_TRANSLATE_NOOP("Report", "eine Verknüpfung, die aus dem Ordner hinausführt; nicht gelesen")));
             return;
         }
         // A pipe or a device would keep the report waiting, or reading, for ever.
         if (!fs::is_regular_file(path, error)) {
             ++report_.skippedFiles;
-            skip(path, 0, tr(QT_TRANSLATE_NOOP("Report", "keine Aufzeichnung des Spiels")));
+            skip(path, 0, inLanguage(QT_TRANSLATE_NOOP("Report", "keine Aufzeichnung des Spiels")));
             return;
         }
         std::string why;
@@ -371,8 +371,8 @@ private:
             if (!line) {
                 ++report_.skippedLines;
                 skip(path, record.line,
-                     record.complete ? tr(QT_TRANSLATE_NOOP("Report", "nicht lesbar"))
-                                     : tr(QT_TRANSLATE_NOOP("Report", "abgeschnitten")));
+                     record.complete ? inLanguage(QT_TRANSLATE_NOOP("Report", "nicht lesbar"))
+                                     : inLanguage(QT_TRANSLATE_NOOP("Report", "abgeschnitten")));
                 return;
             }
             if (!report_.range.contains(line->player.gameStart))
@@ -385,15 +385,15 @@ private:
                     report_.otherName.push_back(
                         {path, record.line,
                          //: %1: the login in the line, %2: the file's owner.
-                         byName ? tr(QT_TRANSLATE_NOOP("Report", "„%1“ in einer Datei von „%2“"), {tally->login, owner})
-                                : tr(QT_TRANSLATE_NOOP("Report", "„%1“ in einer Datei, deren Name einen anderen nennt"),
+                         byName ? inLanguage(QT_TRANSLATE_NOOP("Report", "„%1“ in einer Datei von „%2“"), {tally->login, owner})
+                                : inLanguage(QT_TRANSLATE_NOOP("Report", "„%1“ in einer Datei, deren Name einen anderen nennt"),
                                      {tally->login})});
             }
             tally->add(*line, fileIndex);
         });
         if (!isRecord) {
             ++report_.skippedFiles;
-            skip(path, 0, tr(QT_TRANSLATE_NOOP("Report", "keine Aufzeichnung des Spiels")));
+            skip(path, 0, inLanguage(QT_TRANSLATE_NOOP("Report", "keine Aufzeichnung des Spiels")));
             return;
         }
         ++report_.files;
@@ -565,7 +565,7 @@ std::string shareText(int part, int whole)
     if (whole == 0)
         return "–";
     const double percent = 100.0 * part / whole;
-    return tr(QT_TRANSLATE_NOOP("Report", "%1 % (%2 von %3)"),
+    return inLanguage(QT_TRANSLATE_NOOP("Report", "%1 % (%2 von %3)"),
               {std::to_string(int(percent + 0.5)), std::to_string(part), std::to_string(whole)});
 }
 
@@ -575,10 +575,10 @@ std::string durationText(long long seconds)
     const long long minutes = seconds / 60 % 60;
     if (hours > 0)
         //: A time: %1 hours and %2 minutes.
-        return tr(QT_TRANSLATE_NOOP("Report", "%1 h %2 min"), {std::to_string(hours), std::to_string(minutes)});
+        return inLanguage(QT_TRANSLATE_NOOP("Report", "%1 h %2 min"), {std::to_string(hours), std::to_string(minutes)});
     if (minutes > 0)
         //: A time: %1 minutes and %2 seconds.
-        return tr(QT_TRANSLATE_NOOP("Report", "%1 min %2 s"), {std::to_string(minutes), std::to_string(seconds % 60)});
+        return inLanguage(QT_TRANSLATE_NOOP("Report", "%1 min %2 s"), {std::to_string(minutes), std::to_string(seconds % 60)});
     return std::to_string(seconds) + " s";
 }
 
@@ -595,7 +595,7 @@ std::string missedText(const std::vector<ColourFigures> &colours, std::size_t mo
             break;
         parts.push_back(colourShown(colour.farbe) + " (" + std::to_string(colour.missed()) + ')');
     }
-    return parts.empty() ? tr(QT_TRANSLATE_NOOP("Report", "keine")) : joined(parts, ", ");
+    return parts.empty() ? inLanguage(QT_TRANSLATE_NOOP("Report", "keine")) : joined(parts, ", ");
 }
 
 std::string mistakesText(const Mistakes &mistakes)
@@ -604,22 +604,22 @@ std::string mistakesText(const Mistakes &mistakes)
     for (std::size_t k = 0; k < MistakeCount; ++k) {
         if (mistakes[k].count > 0)
             //: A kind of mistake in a child's report: %1 its name, %2 how often, %3 an example.
-            parts.push_back(tr(QT_TRANSLATE_NOOP("Report", "%1: %2 (z. B. %3)"),
+            parts.push_back(inLanguage(QT_TRANSLATE_NOOP("Report", "%1: %2 (z. B. %3)"),
                                {mistakeName(Mistake(k)), std::to_string(mistakes[k].count), mistakes[k].example}));
     }
-    return parts.empty() ? tr(QT_TRANSLATE_NOOP("Report", "keine")) : joined(parts, "; ");
+    return parts.empty() ? inLanguage(QT_TRANSLATE_NOOP("Report", "keine")) : joined(parts, "; ");
 }
 
 std::string rangeText(const Range &range)
 {
     //: The days of a report's range: a date format (Qt's QDate::toString).
-    const std::string format = tr(QT_TRANSLATE_NOOP("Report", "dd.MM.yyyy"));
+    const std::string format = inLanguage(QT_TRANSLATE_NOOP("Report", "dd.MM.yyyy"));
     if (!range.von.isNull() && !range.bis.isNull())
-        return tr(QT_TRANSLATE_NOOP("Report", "Spiele vom %1 bis %2"), {range.von.toString(format), range.bis.toString(format)});
+        return inLanguage(QT_TRANSLATE_NOOP("Report", "Spiele vom %1 bis %2"), {range.von.toString(format), range.bis.toString(format)});
     if (!range.von.isNull())
-        return tr(QT_TRANSLATE_NOOP("Report", "Spiele ab %1"), {range.von.toString(format)});
+        return inLanguage(QT_TRANSLATE_NOOP("Report", "Spiele ab %1"), {range.von.toString(format)});
     if (!range.bis.isNull())
-        return tr(QT_TRANSLATE_NOOP("Report", "Spiele bis %1"), {range.bis.toString(format)});
+        return inLanguage(QT_TRANSLATE_NOOP("Report", "Spiele bis %1"), {range.bis.toString(format)});
     return {};
 }
 
@@ -627,7 +627,7 @@ std::string placeText(const Place &place)
 {
     if (place.line > 0)
         //: A place in the records: %1 the file, %2 the line, %3 what is wrong there.
-        return tr(QT_TRANSLATE_NOOP("Report", "%1, Zeile %2: %3"), {place.path, std::to_string(place.line), place.why});
+        return inLanguage(QT_TRANSLATE_NOOP("Report", "%1, Zeile %2: %3"), {place.path, std::to_string(place.line), place.why});
     if (place.path.empty())
         return place.why;
     return place.path + ": " + place.why;
@@ -635,14 +635,14 @@ std::string placeText(const Place &place)
 
 std::string countsText(const Report &report)
 {
-    return tr(QT_TRANSLATE_NOOP("Report", "Kinder: %1 · Spiele: %2 · Fragen: %3 · Aufzeichnungen: %4"),
+    return inLanguage(QT_TRANSLATE_NOOP("Report", "Kinder: %1 · Spiele: %2 · Fragen: %3 · Aufzeichnungen: %4"),
               {std::to_string(report.children()), std::to_string(report.games()),
                std::to_string(report.questions()), std::to_string(report.files)});
 }
 
 std::string countsText(const ClassReport &classReport)
 {
-    return tr(QT_TRANSLATE_NOOP("Report", "Kinder: %1 · Spiele: %2 · Fragen: %3"),
+    return inLanguage(QT_TRANSLATE_NOOP("Report", "Kinder: %1 · Spiele: %2 · Fragen: %3"),
               {std::to_string(classReport.children.size()), std::to_string(classReport.games()),
                std::to_string(classReport.questions())});
 }
@@ -653,25 +653,25 @@ void placesText(std::vector<std::string> &out, const char *heading, const std::v
 {
     if (count == 0)
         return;
-    out.push_back(tr(heading, {std::to_string(count)}));
+    out.push_back(inLanguage(heading, {std::to_string(count)}));
     for (const Place &place : places)
         out.push_back("  " + placeText(place));
     if (std::size_t(count) > places.size())
-        out.push_back("  " + tr(QT_TRANSLATE_NOOP("Report", "und %1 weitere"), {std::to_string(count - int(places.size()))}));
+        out.push_back("  " + inLanguage(QT_TRANSLATE_NOOP("Report", "und %1 weitere"), {std::to_string(count - int(places.size()))}));
 }
 
 void childText(std::vector<std::string> &out, const Child &child)
 {
     out.insert(out.end(),
-               {std::string(), tr(QT_TRANSLATE_NOOP("Report", "%1 (Rechner: %2)"), {child.login, joined(child.machines, ", ")}),
-                tr(QT_TRANSLATE_NOOP("Report", "  Spiele: %1"), {std::to_string(child.games)}),
-                tr(QT_TRANSLATE_NOOP("Report", "  Fragen: %1"), {std::to_string(child.questions)}),
-                tr(QT_TRANSLATE_NOOP("Report", "  Beim ersten Versuch richtig: %1"), {shareText(child.rightAtFirstTry, child.questions)}),
-                tr(QT_TRANSLATE_NOOP("Report", "  Höchstes Niveau: %1"), {levelText(child.highestLevel)}),
-                tr(QT_TRANSLATE_NOOP("Report", "  Höchste Punktzahl: %1"), {std::to_string(child.highestPoints)}),
-                tr(QT_TRANSLATE_NOOP("Report", "  Zeit für die Fragen: %1"), {durationText(child.seconds)}),
-                tr(QT_TRANSLATE_NOOP("Report", "  Am häufigsten falsch: %1"), {missedText(child.colours)}),
-                tr(QT_TRANSLATE_NOOP("Report", "  Typische Fehler: %1"), {mistakesText(child.mistakes)})});
+               {std::string(), inLanguage(QT_TRANSLATE_NOOP("Report", "%1 (Rechner: %2)"), {child.login, joined(child.machines, ", ")}),
+                inLanguage(QT_TRANSLATE_NOOP("Report", "  Spiele: %1"), {std::to_string(child.games)}),
+                inLanguage(QT_TRANSLATE_NOOP("Report", "  Fragen: %1"), {std::to_string(child.questions)}),
+                inLanguage(QT_TRANSLATE_NOOP("Report", "  Beim ersten Versuch richtig: %1"), {shareText(child.rightAtFirstTry, child.questions)}),
+                inLanguage(QT_TRANSLATE_NOOP("Report", "  Höchstes Niveau: %1"), {levelText(child.highestLevel)}),
+                inLanguage(QT_TRANSLATE_NOOP("Report", "  Höchste Punktzahl: %1"), {std::to_string(child.highestPoints)}),
+                inLanguage(QT_TRANSLATE_NOOP("Report", "  Zeit für die Fragen: %1"), {durationText(child.seconds)}),
+                inLanguage(QT_TRANSLATE_NOOP("Report", "  Am häufigsten falsch: %1"), {missedText(child.colours)}),
+                inLanguage(QT_TRANSLATE_NOOP("Report", "  Typische Fehler: %1"), {mistakesText(child.mistakes)})});
 }
 
 } // namespace
@@ -695,13 +695,13 @@ std::vector<Place> skippedFiles(const Report &report)
 std::string mostCommonText(const ClassReport &classReport)
 {
     const std::optional<Mistake> most = classReport.mostCommonMistake();
-    return most ? mistakeName(*most) : tr(QT_TRANSLATE_NOOP("Report", "keiner"));
+    return most ? mistakeName(*most) : inLanguage(QT_TRANSLATE_NOOP("Report", "keiner"));
 }
 
 std::string reportText(const Report &report)
 {
     std::vector<std::string> out;
-    out.push_back(tr(QT_TRANSLATE_NOOP("Report", "Auswertung von „%1“"), {report.folder}));
+    out.push_back(inLanguage(QT_TRANSLATE_NOOP("Report", "Auswertung von „%1“"), {report.folder}));
     if (!report.range.isWhole())
         out.push_back(rangeText(report.range));
     out.push_back(countsText(report));
@@ -714,18 +714,18 @@ std::string reportText(const Report &report)
     placesText(out, QT_TRANSLATE_NOOP("Report", "Unter anderem Namen geschrieben: %1"), report.otherName,
                int(report.otherName.size()));
     if (report.children() == 0 && report.unreadable.empty())
-        out.push_back(tr(QT_TRANSLATE_NOOP("Report", "In diesem Ordner liegen keine Aufzeichnungen mit Fragen.")));
+        out.push_back(inLanguage(QT_TRANSLATE_NOOP("Report", "In diesem Ordner liegen keine Aufzeichnungen mit Fragen.")));
     for (const ClassReport &classReport : report.classes) {
         if (report.classes.size() > 1)
-            out.insert(out.end(), {std::string(), tr(QT_TRANSLATE_NOOP("Report", "Klasse „%1“"), {classReport.name}),
+            out.insert(out.end(), {std::string(), inLanguage(QT_TRANSLATE_NOOP("Report", "Klasse „%1“"), {classReport.name}),
                                    countsText(classReport)});
         if (!classReport.children.empty())
-            out.push_back(tr(QT_TRANSLATE_NOOP("Report", "Häufigster Fehler der Klasse: %1"), {mostCommonText(classReport)}));
+            out.push_back(inLanguage(QT_TRANSLATE_NOOP("Report", "Häufigster Fehler der Klasse: %1"), {mostCommonText(classReport)}));
         for (const Child &child : classReport.children)
             childText(out, child);
         if (!classReport.colours.empty()) {
             out.push_back(std::string());
-            out.push_back(tr(QT_TRANSLATE_NOOP("Report", "Die Klasse nach Farben, beim ersten Versuch richtig:")));
+            out.push_back(inLanguage(QT_TRANSLATE_NOOP("Report", "Die Klasse nach Farben, beim ersten Versuch richtig:")));
             for (const ColourFigures &colour : classReport.colours)
                 out.push_back("  " + colourShown(colour.farbe) + ": " + shareText(colour.rightAtFirstTry, colour.questions));
         }

@@ -45,7 +45,7 @@ std::string said(const char *text)
     return esc(text::translate("Report", text));
 }
 
-std::string tr(const char *text, std::initializer_list<std::string_view> values = {})
+std::string inLanguage(const char *text, std::initializer_list<std::string_view> values = {})
 {
     return text::format(text::translate("Report", text), values);
 }
@@ -218,7 +218,7 @@ std::string pointsChart(const Child &child)
         return n > 1 ? Left + plotWidth * double(i) / double(n - 1) : Left + plotWidth / 2;
     };
 
-    std::string svg = svgStart(Width, Height, tr(QT_TRANSLATE_NOOP("Report", "Punkte von %1 nach jeder Frage"), {child.login}));
+    std::string svg = svgStart(Width, Height, inLanguage(QT_TRANSLATE_NOOP("Report", "Punkte von %1 nach jeder Frage"), {child.login}));
     // From the highest level down; a name that would overlap the one above it is left out.
     constexpr double LabelHeight = 14;
     double lastLabel = -LabelHeight;
@@ -232,7 +232,7 @@ std::string pointsChart(const Child &child)
             continue;
         lastLabel = y;
         //: Where a level begins in a child's chart. %1: the level's name, %2: its lowest score.
-        const std::string level = tr(QT_TRANSLATE_NOOP("Report", "%1 ab %2"),
+        const std::string level = inLanguage(QT_TRANSLATE_NOOP("Report", "%1 ab %2"),
                                      {game::Niveauname(std::uint8_t(i + 2)), std::to_string(game::Schwellen[i])});
         svg += text::format(R"(<text x="%1" y="%2">%3</text>)", {num(Left + plotWidth + 6), num(y + 4), esc(level)});
     }
@@ -259,7 +259,7 @@ std::string pointsChart(const Child &child)
     }
     if (n > 0) {
         //: The first and last question's time under a child's chart: a date format (Qt's QDateTime::toString).
-        const std::string format = tr(QT_TRANSLATE_NOOP("Report", "dd.MM.yyyy HH:mm"));
+        const std::string format = inLanguage(QT_TRANSLATE_NOOP("Report", "dd.MM.yyyy HH:mm"));
         svg += text::format(R"(<text x="%1" y="%2">%3</text>)",
                             {num(Left), num(Height - 10), esc(child.first.toString(format))});
         svg += text::format(R"(<text x="%1" y="%2" text-anchor="end">%3</text>)",
@@ -296,7 +296,7 @@ std::string headerRow(std::initializer_list<const char *> titles)
 std::string overview(const ClassReport &classReport, int level, bool explained)
 {
     std::string html = heading(level, said(QT_TRANSLATE_NOOP("Report", "Die Klasse im Überblick")));
-    html += "<p>" + esc(tr(QT_TRANSLATE_NOOP("Report", "Häufigster Fehler der Klasse: %1"), {mostCommonText(classReport)}))
+    html += "<p>" + esc(inLanguage(QT_TRANSLATE_NOOP("Report", "Häufigster Fehler der Klasse: %1"), {mostCommonText(classReport)}))
         + "</p>\n";
     html += headerRow({QT_TRANSLATE_NOOP("Report", "Kind"), QT_TRANSLATE_NOOP("Report", "Spiele"),
                        QT_TRANSLATE_NOOP("Report", "Fragen"), QT_TRANSLATE_NOOP("Report", "Beim ersten Versuch richtig"),
@@ -320,14 +320,14 @@ std::string overview(const ClassReport &classReport, int level, bool explained)
     if (!explained)
         html += heading(level + 1, said(QT_TRANSLATE_NOOP("Report", "Typische Fehler"))) + mistakesLegend();
     if (!bars.empty()) {
-        const std::string title = tr(QT_TRANSLATE_NOOP("Report", "Beim ersten Versuch richtig, nach Kindern"));
+        const std::string title = inLanguage(QT_TRANSLATE_NOOP("Report", "Beim ersten Versuch richtig, nach Kindern"));
         html += heading(level + 1, esc(title)) + barChart(title, bars);
     }
     std::vector<Bar> colours;
     for (const ColourFigures &colour : classReport.colours)
         colours.push_back({colourShown(colour.farbe), colour.farbe, colour.rightAtFirstTry, colour.questions});
     if (!colours.empty()) {
-        const std::string title = tr(QT_TRANSLATE_NOOP("Report", "Beim ersten Versuch richtig, nach Farben"));
+        const std::string title = inLanguage(QT_TRANSLATE_NOOP("Report", "Beim ersten Versuch richtig, nach Farben"));
         html += heading(level + 1, esc(title)) + barChart(title, colours);
     }
     return html;
@@ -352,7 +352,7 @@ std::string schoolOverview(const Report &report)
     }
     html += "</table>\n";
     html += heading(3, said(QT_TRANSLATE_NOOP("Report", "Typische Fehler"))) + mistakesLegend();
-    const std::string title = tr(QT_TRANSLATE_NOOP("Report", "Beim ersten Versuch richtig, nach Klassen"));
+    const std::string title = inLanguage(QT_TRANSLATE_NOOP("Report", "Beim ersten Versuch richtig, nach Klassen"));
     return html + heading(3, esc(title)) + barChart(title, bars);
 }
 
@@ -384,11 +384,11 @@ std::string places(const char *title, const std::vector<Place> &list, int count)
 {
     if (count == 0)
         return {};
-    std::string html = "<p class=\"note\">" + esc(tr(title, {std::to_string(count)})) + "</p>\n<ul class=\"places\">\n";
+    std::string html = "<p class=\"note\">" + esc(inLanguage(title, {std::to_string(count)})) + "</p>\n<ul class=\"places\">\n";
     for (const Place &place : list)
         html += "<li>" + esc(placeText(place)) + "</li>\n";
     if (std::size_t(count) > list.size())
-        html += "<li>" + esc(tr(QT_TRANSLATE_NOOP("Report", "und %1 weitere"), {std::to_string(count - int(list.size()))}))
+        html += "<li>" + esc(inLanguage(QT_TRANSLATE_NOOP("Report", "und %1 weitere"), {std::to_string(count - int(list.size()))}))
             + "</li>\n";
     return html + "</ul>\n";
 }
@@ -408,10 +408,10 @@ void writeReportHtml(const Report &report, const DateTime &made, const std::func
                                     "<title>%3</title>\n<style>%4</style>\n</head>\n<body>\n",
                                     {text::language(), PageMark, title, Style});
     //: When the report was made: a date format (Qt's QDateTime::toString).
-    const std::string when = made.toString(tr(QT_TRANSLATE_NOOP("Report", "dd.MM.yyyy 'um' HH:mm")));
+    const std::string when = made.toString(inLanguage(QT_TRANSLATE_NOOP("Report", "dd.MM.yyyy 'um' HH:mm")));
     html += text::format("<h1>%1</h1>\n<p>%2</p>\n<p class=\"made\">%3</p>\n",
-                         {title, esc(tr(QT_TRANSLATE_NOOP("Report", "Ordner: %1"), {report.folder})),
-                          esc(tr(QT_TRANSLATE_NOOP("Report", "Erstellt am %1"), {when}))});
+                         {title, esc(inLanguage(QT_TRANSLATE_NOOP("Report", "Ordner: %1"), {report.folder})),
+                          esc(inLanguage(QT_TRANSLATE_NOOP("Report", "Erstellt am %1"), {when}))});
     if (!report.range.isWhole())
         html += "<p>" + esc(rangeText(report.range)) + "</p>\n";
     html += "<p>" + esc(countsText(report)) + "</p>\n";
@@ -436,7 +436,7 @@ void writeReportHtml(const Report &report, const DateTime &made, const std::func
     for (const ClassReport &classReport : report.classes) {
         html += "<section class=\"class\">\n";
         if (school)
-            html += heading(2, esc(tr(QT_TRANSLATE_NOOP("Report", "Klasse „%1“"), {classReport.name})))
+            html += heading(2, esc(inLanguage(QT_TRANSLATE_NOOP("Report", "Klasse „%1“"), {classReport.name})))
                 + "<p>" + esc(countsText(classReport)) + "</p>\n";
         const int level = school ? 3 : 2;
         html += overview(classReport, level, school || &classReport != &report.classes.front());
