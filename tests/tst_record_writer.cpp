@@ -19,7 +19,9 @@ namespace {
 
 const QDateTime Start(QDate(2026, 3, 2), QTime(8, 15, 0), Qt::OffsetFromUTC, 3600);
 
-Line sampleLine()
+const game::Counts SampleCounts{27, 9, 0, 0, 0, 9, 0};
+
+flow::FinishedQuestion sampleQuestion()
 {
     flow::FinishedQuestion q;
     q.niveau = 2;
@@ -32,9 +34,13 @@ Line sampleLine()
     q.punkteVorher = 21;
     q.punkteNachher = 22;
     q.milliseconds = 12'600;
-    return record::lineFor(q, fixture::player(QStringLiteral("anna"), QStringLiteral("pc01"), Start),
-                           record::recordTime(Start.addSecs(40)),
-                           game::Counts{27, 9, 0, 0, 0, 9, 0});
+    return q;
+}
+
+Line sampleLine()
+{
+    return record::lineFor(sampleQuestion(), fixture::player(QStringLiteral("anna"), QStringLiteral("pc01"), Start),
+                           record::recordTime(Start.addSecs(40)), SampleCounts);
 }
 
 } // namespace
@@ -262,6 +268,21 @@ private slots:
             QVERIFY(line.complete);
             QCOMPARE(line.fields, record::lineFields(sampleLine()));
         }
+    }
+
+    // The browser stores the lines the core makes: the desktop's file holds the very same bytes.
+    void theFileHoldsTheBytesTheCoreMakes()
+    {
+        QTemporaryDir dir;
+        const record::Player player = fixture::player(QStringLiteral("anna"), QStringLiteral("pc01"), Start);
+        record::Writer writer(dir.path(), player, {});
+        QVERIFY(writer.write(sampleLine()));
+        QFile file(writer.filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(),
+                 QByteArray::fromStdString(record::fileHeader()
+                                           + record::recordLine(sampleQuestion(), player,
+                                                                record::recordTime(Start.addSecs(40)), SampleCounts)));
     }
 
     void aTakenNameIsNeverWrittenInto()
