@@ -21,34 +21,42 @@ struct Weight {
     int capital = 0;
 };
 
-// The Latin letters with accents, each after its plain letter.
-constexpr std::u32string_view Accented = U"àáâãäåçèéêëìíîïñòóôõöøùúûüýÿğışş";
-constexpr std::u32string_view Plain = U"aaaaaaceeeeiiiinoooooouuuuyygiss";
+// The Latin letters with accents, each after its plain letter; the dotless i is a letter of
+// its own after the i.
+constexpr std::u32string_view Accented = U"àáâãäåāăąçćčďđèéêëēėęěğìíîïīįķĺļľłñńņňòóôõöøōőŕřśşšţťțùúûüūůűųýÿźżž";
+constexpr std::u32string_view Plain = U"aaaaaaaaacccddeeeeeeeegiiiiiikllllnnnnoooooooorrssstttuuuuuuuuyyzzz";
+// Signs in the order of the common collation tables, before the digits.
+constexpr std::u32string_view Signs = U" _-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$";
 // The Cyrillic letters in their alphabetical order, Ukrainian's among them.
 constexpr std::u32string_view CyrillicOrder = U"абвгґдђѓеєёжзѕиіїйјклљмнњопрстћќуўфхцчџшщъыьэюя";
+
+// The small letter of a capital of the alphabets a class writes; the letter itself otherwise.
+char32_t small(char32_t c, int &capital)
+{
+    capital = 1;
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x410 && c <= 0x42F))
+        return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F)
+        return c + 0x50;
+    if (c == 0x490)
+        return 0x491;
+    if (c == U'İ')
+        return U'i';
+    // Latin Extended-A pairs a capital with its small letter after it, but for the runs where
+    // the small letter comes first.
+    if (c >= 0x100 && c <= 0x17E && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149) {
+        const bool oddCapitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+        if (oddCapitals ? c % 2 == 1 : c % 2 == 0)
+            return c + 1;
+    }
+    capital = 0;
+    return c;
+}
 
 Weight letter(char32_t c)
 {
     Weight w;
-    if (c >= U'A' && c <= U'Z') {
-        c += 0x20;
-        w.capital = 1;
-    } else if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || c == U'Ğ' || c == U'Ş') {
-        c += c < 0x100 ? 0x20 : 1;
-        w.capital = 1;
-    } else if (c == U'İ') {
-        c = U'i';
-        w.capital = 1;
-    } else if (c >= 0x410 && c <= 0x42F) {
-        c += 0x20;
-        w.capital = 1;
-    } else if (c >= 0x400 && c <= 0x40F) {
-        c += 0x50;
-        w.capital = 1;
-    } else if (c == 0x490) {
-        c = 0x491;
-        w.capital = 1;
-    }
+    c = small(c, w.capital);
     if (c >= U'a' && c <= U'z') {
         w.rank = Latin;
         w.primary = c;
@@ -56,6 +64,9 @@ Weight letter(char32_t c)
         w.rank = Latin;
         w.primary = U"ss";
         w.accent = 1;
+    } else if (c == U'ı') {
+        w.rank = Latin;
+        w.primary = U"i\x01";
     } else if (const std::size_t at = Accented.find(c); at != std::u32string_view::npos) {
         w.rank = Latin;
         w.primary = Plain[at];
@@ -66,9 +77,12 @@ Weight letter(char32_t c)
     } else if (c >= 0x370 && c <= 0x3FF) {
         w.rank = Greek;
         w.primary = c;
+    } else if (const std::size_t sign = Signs.find(c); sign != std::u32string_view::npos) {
+        w.rank = Sign;
+        w.primary = char32_t(sign);
     } else {
         w.rank = isLetterOrNumber(c) ? Other : Sign;
-        w.primary = c;
+        w.primary = c + char32_t(Signs.size());
     }
     return w;
 }
@@ -121,6 +135,7 @@ bool collatesBefore(std::string_view a, std::string_view b)
         if (order != 0)
             return order < 0;
     }
+    // Alike in all but their bytes ("kind2", "kind02"): a fixed order all the same.
     return a < b;
 }
 
