@@ -43,17 +43,6 @@ std::string inLanguage(const char *text, std::initializer_list<std::string_view>
     return text::format(text::translate("Report", text), values);
 }
 
-std::string joined(const std::vector<std::string> &parts, std::string_view separator)
-{
-    std::string text;
-    for (const std::string &part : parts) {
-        if (&part != &parts.front())
-            text += separator;
-        text += part;
-    }
-    return text;
-}
-
 void addOnce(std::vector<std::string> &list, const std::string &item)
 {
     if (std::find(list.begin(), list.end(), item) == list.end())

@@ -50,17 +50,6 @@ std::string inLanguage(const char *text, std::initializer_list<std::string_view>
     return text::format(text::translate("Report", text), values);
 }
 
-std::string joined(const std::vector<std::string> &parts, std::string_view separator)
-{
-    std::string text;
-    for (const std::string &part : parts) {
-        if (&part != &parts.front())
-            text += separator;
-        text += part;
-    }
-    return text;
-}
-
 const char *const Style = R"(
 :root { color-scheme: light; }
 body { font-family: "Liberation Sans", "DejaVu Sans", Arial, sans-serif; color: #1a1a1a;

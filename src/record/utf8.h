@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace record {
 
@@ -17,6 +18,9 @@ std::string validUtf8(std::string_view bytes);
 
 // Without blanks, tabs and line ends at either end.
 std::string_view trimmed(std::string_view text);
+
+// The parts with the separator between them.
+std::string joined(const std::vector<std::string> &parts, std::string_view separator);
 
 // Safe to stand in HTML text and attribute values: & < > and " as entities.
 std::string htmlEscaped(std::string_view text);
