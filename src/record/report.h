@@ -37,12 +37,12 @@ struct Child {
     int games = 0;
     int questions = 0;
     int rightAtFirstTry = 0;
-    int highestLevel = 0;  // reached, counting the score after the last answer
+    int highestLevel = 0; // reached, counting the score after the last answer
     int highestPoints = 0;
-    long long seconds = 0;    // spent on questions
+    long long seconds = 0;              // spent on questions
     std::vector<ColourFigures> colours; // the colours asked, those missed most often first
     std::vector<PointsAt> points;       // game after game, in the order the games began
-    DateTime first;              // the first and the last question's end
+    DateTime first;                     // the first and the last question's end
     DateTime last;
     Mistakes mistakes{};
 };
@@ -50,7 +50,7 @@ struct Child {
 // The children of one class folder.
 struct ClassReport {
     std::string name;
-    std::vector<Child> children;       // alphabetical
+    std::vector<Child> children;        // alphabetical
     std::vector<ColourFigures> colours; // in the order of the colour table
     int games() const;
     int questions() const;
@@ -78,12 +78,12 @@ struct Range {
 struct Report {
     std::string folder;
     Range range;
-    int files = 0;              // record files read
-    std::vector<Place> unreadable;  // files and folders that could not be read: the report lacks them
-    std::vector<Place> skipped;     // files that are no record, links out of the folder, damaged lines
+    int files = 0;                    // record files read
+    std::vector<Place> unreadable;    // files and folders that could not be read: the report lacks them
+    std::vector<Place> skipped;       // files that are no record, links out of the folder, damaged lines
     int skippedLines = 0;
     int skippedFiles = 0;
-    std::vector<Place> otherName;   // lines whose login is not the file's
+    std::vector<Place> otherName;     // lines whose login is not the file's
     std::vector<ClassReport> classes; // one per class folder, or the folder as one class
     int children() const;
     int games() const;
@@ -99,13 +99,13 @@ ClassReport classReport(const std::string &name, const std::vector<Line> &lines)
 Report readReport(const std::string &folder, const Range &range = {});
 
 // Texts the report prints and the page shows.
-std::string shareText(int part, int whole); // "70 % (21 von 30)"
+std::string shareText(int part, int whole);   // "70 % (21 von 30)"
 std::string durationText(long long seconds); // "1 h 5 min", "12 min 30 s"
-std::string levelText(int niveau);         // "4 (Fachleute)"
+std::string levelText(int niveau);           // "4 (Fachleute)"
 std::string missedText(const std::vector<ColourFigures> &colours, std::size_t most = 3); // "dunkelrot (4), …"
 std::string mistakesText(const Mistakes &mistakes); // "Anteil am Rest: 3 (z. B. 5/31 statt 5/36); …"
-std::string rangeText(const Range &range); // "Spiele vom 01.09.2026 bis 05.09.2026"; empty for all
-std::string placeText(const Place &place); // "a.csv, Zeile 3: …"
+std::string rangeText(const Range &range);   // "Spiele vom 01.09.2026 bis 05.09.2026"; empty for all
+std::string placeText(const Place &place);   // "a.csv, Zeile 3: …"
 std::string mostCommonText(const ClassReport &classReport); // the name of the class's most common mistake
 std::vector<Place> skippedLines(const Report &report);
 std::vector<Place> skippedFiles(const Report &report);
