@@ -5,6 +5,7 @@
 // MOSAIKA.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
+import { createRequire } from "node:module";
 import fs from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
@@ -13,6 +14,7 @@ import { promisify } from "node:util";
 import { after, before, test } from "node:test";
 import { launchBrowser, startServer } from "./harness.mjs";
 
+const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const fixtures = path.join(root, "tests/fixtures");
 const desktop = process.env.MOSAIKA ?? path.join(root, "build/mosaika");
@@ -98,5 +100,21 @@ test("files picked one by one are reported as a folder of their own", async () =
   assert.match(shown, /Aufzeichnungen\/anna_pc02_2026-03-03_09-00-00_2210\.csv, Zeile 5: abgeschnitten/);
   // The page can be kept as the desktop's page is.
   assert.equal(await page.$eval("#Speichern", (link) => link.download), "auswertung.html");
+  await page.close();
+});
+
+test("no serious or critical accessibility finding on the page, before and after a report", async () => {
+  const page = await browser.newPage();
+  await page.goto(`${server.url}bericht.html`);
+  await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
+  await page.addScriptTag({ path: axePath });
+  const findings = async () =>
+    (await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }))).violations
+      .filter((v) => v.impact === "serious" || v.impact === "critical")
+      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+  assert.deepEqual(await findings(), []);
+  await (await page.$("#Ordner")).uploadFile(path.join(fixtures, "records"));
+  await page.waitForFunction(() => document.documentElement.dataset.state === "shown");
+  assert.deepEqual(await findings(), []);
   await page.close();
 });
