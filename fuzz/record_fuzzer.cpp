@@ -7,6 +7,7 @@
 #include "record/csv.h"
 #include "record/mistakes.h"
 #include "record/record_line.h"
+#include "record/utf8.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,15 +19,15 @@ void check(const record::CsvRecord &csv)
 {
     // Any fields go through the file as they are; but one empty field is an empty line,
     // which is no record.
-    const QList<record::CsvRecord> again = record::readCsv(record::csvLine(csv.fields));
-    const bool emptyLine = csv.fields == QStringList{QString()};
+    const std::vector<record::CsvRecord> again = record::readCsv(record::csvLine(csv.fields));
+    const bool emptyLine = csv.fields == record::Fields{std::string()};
     if (!emptyLine && (again.size() != 1 || !again[0].complete || again[0].fields != csv.fields))
         std::abort();
 
     const std::optional<record::Line> line = record::parseLine(csv.fields);
     if (!line)
         return;
-    const QStringList written = record::lineFields(*line);
+    const record::Fields written = record::lineFields(*line);
     const std::optional<record::Line> back = record::parseLine(written);
     if (!back || record::lineFields(*back) != written)
         std::abort();
@@ -34,15 +35,17 @@ void check(const record::CsvRecord &csv)
     const record::Asked asked{.anzahl = line->richtigZaehler, .alle = alle, .niveau = line->niveau,
                               .counts = line->anzahl ? &*line->anzahl : nullptr,
                               .index = record::colourIndexOf(line->farbe)};
-    for (const QStringView versuch : QStringView(line->versuche).split(u" | "))
-        (void)record::classify(versuch, asked);
+    std::string_view tries = line->versuche;
+    for (std::size_t end; (end = tries.find(" | ")) != std::string_view::npos; tries.remove_prefix(end + 3))
+        (void)record::classify(tries.substr(0, end), asked);
+    (void)record::classify(tries, asked);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const std::string text = record::validUtf8({reinterpret_cast<const char *>(data), size});
     for (const record::CsvRecord &csv : record::readCsv(text))
         check(csv);
     return 0;

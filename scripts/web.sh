@@ -24,6 +24,9 @@ build() {
   mkdir -p "$out/fonts"
   cp src/web/page/index.html src/web/page/page.js src/web/page/style.css "$out/"
   cp build/web-build/mosaika.js build/web-build/mosaika.wasm "$out/"
+  # The report page: the desktop's report made in the browser from records the teacher picks.
+  cp src/web/report/bericht.html src/web/report/report_page.js "$out/"
+  cp build/web-build/bericht.js build/web-build/bericht.wasm "$out/"
   local faces=(liberation2/LiberationSans-Regular liberation2/LiberationSans-Bold
     liberation2/LiberationSans-Italic liberation2/LiberationSerif-Regular
     liberation2/LiberationSerif-Bold liberation2/LiberationSerif-BoldItalic

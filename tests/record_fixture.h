@@ -4,6 +4,7 @@
 
 #include "record/csv.h"
 #include "record/record_line.h"
+#include "record_qt.h"
 
 #include <QFile>
 #include <QtTest>
@@ -12,8 +13,8 @@ namespace fixture {
 
 struct RecordFile {
     bool bom = false;
-    QStringList header;
-    QList<record::CsvRecord> lines; // after the header
+    record::Fields header;
+    std::vector<record::CsvRecord> lines; // after the header
 };
 
 inline RecordFile readRecordFile(const QString &path)
@@ -24,9 +25,11 @@ inline RecordFile readRecordFile(const QString &path)
     const QByteArray bytes = file.readAll();
     RecordFile result;
     result.bom = bytes.startsWith("\xEF\xBB\xBF");
-    QList<record::CsvRecord> records = record::readCsv(QString::fromUtf8(bytes.mid(result.bom ? 3 : 0)));
-    if (!records.isEmpty())
-        result.header = records.takeFirst().fields;
+    std::vector<record::CsvRecord> records = record::readCsv(bytes.mid(result.bom ? 3 : 0).toStdString());
+    if (!records.empty()) {
+        result.header = records.front().fields;
+        records.erase(records.begin());
+    }
     result.lines = records;
     return result;
 }

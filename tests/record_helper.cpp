@@ -25,7 +25,7 @@ int writeLines(const QString &folder, int count)
     for (int i = 0; i < count; ++i) {
         question.punkteVorher = std::uint16_t(i);
         question.punkteNachher = std::uint16_t(i + 1);
-        if (!writer.write(record::lineFor(question, writer.player(), QDateTime::currentDateTime())))
+        if (!writer.write(record::lineFor(question, writer.player(), record::DateTime::now())))
             return 1;
     }
     return 0;

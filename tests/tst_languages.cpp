@@ -14,6 +14,7 @@
 #include "player.h"
 #include "record/report.h"
 #include "record/report_html.h"
+#include "record/writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -337,10 +338,10 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QStringList, saying);
         language::use(code);
-        const record::ColourFigures lightGreen{QString::fromStdString(game::FarbnameDeutsch(game::LightGreen)), 2, 1};
+        const record::ColourFigures lightGreen{game::FarbnameDeutsch(game::LightGreen), 2, 1};
         record::Child anna;
-        anna.login = QStringLiteral("anna");
-        anna.machines = {QStringLiteral("pc1")};
+        anna.login = "anna";
+        anna.machines = {"pc1"};
         anna.games = 1;
         anna.questions = 2;
         anna.rightAtFirstTry = 1;
@@ -351,17 +352,17 @@ private slots:
         // The chart's first and last time, written as the language writes a date.
         const QDateTime start(QDate(2026, 3, 2), QTime(8, 15));
         anna.points = {{0, true}, {3, false}, {30, false}};
-        anna.first = start;
-        anna.last = start.addSecs(65);
-        anna.mistakes[std::size_t(record::Mistake::Vertauscht)] = {1, QStringLiteral("x")};
+        anna.first = record::recordTime(start);
+        anna.last = record::recordTime(start.addSecs(65));
+        anna.mistakes[std::size_t(record::Mistake::Vertauscht)] = {1, "x"};
         record::Report report;
-        report.folder = QStringLiteral("/klasse");
+        report.folder = "/klasse";
         report.files = 1;
-        report.classes = {{.name = QStringLiteral("klasse"), .children = {anna}, .colours = {lightGreen}}};
-        const QString shown = record::reportText(report) + record::reportHtml(report, QDateTime());
+        report.classes = {{.name = "klasse", .children = {anna}, .colours = {lightGreen}}};
+        const QString shown = QString::fromStdString(record::reportText(report) + record::reportHtml(report, {}));
         for (const QString &part : saying)
             QVERIFY2(shown.contains(part), qPrintable(part));
-        QCOMPARE(record::colourText(game::LightGreen), QStringLiteral("hellgrün"));
+        QCOMPARE(QString::fromStdString(record::colourText(game::LightGreen)), QStringLiteral("hellgrün"));
     }
 
     // Qt's own words (the parser's, an entry's menu) come in the game's language.

@@ -87,10 +87,10 @@ private slots:
         const fixture::RecordFile file = fixture::readRecordFile(recordIn(dir.path()));
         QCOMPARE(file.lines.size(), 1);
         QVERIFY(file.lines[0].complete);
-        const QStringList fields = file.lines[0].fields;
+        const QStringList fields = fixture::qs(file.lines[0].fields);
         const record::Player me = record::thisPlayer();
-        QCOMPARE(fields[1], me.login);
-        QCOMPARE(fields[2], me.machine);
+        QCOMPARE(fields[1], fixture::qs(me.login));
+        QCOMPARE(fields[2], fixture::qs(me.machine));
         QCOMPARE(fields.mid(4),
                  (QStringList{QString::number(niveau), "6 × 6", "hellrot", "1/4", versuche,
                               QString::number(answers.size()), ergebnis, QString::number(before),
@@ -115,7 +115,7 @@ private slots:
 
         const fixture::RecordFile file = fixture::readRecordFile(recordIn(dir.path()));
         QCOMPARE(file.lines.size(), 1);
-        QCOMPARE(file.lines[0].fields.mid(6, 7),
+        QCOMPARE(fixture::qs(file.lines[0].fields).mid(6, 7),
                  (QStringList{"dunkelgrün", "1/6", "", "0", "keine Antwort, Lösung gezeigt", "15", "0"}));
     }
 
@@ -136,7 +136,7 @@ private slots:
         fixture::answer(w, QStringLiteral("1"), QStringLiteral("4"));
         const fixture::RecordFile file = fixture::readRecordFile(recordIn(dir.path()));
         QCOMPARE(file.lines.size(), 1);
-        QCOMPARE(file.lines[0].fields.mid(4, 4), (QStringList{"6", "6 × 6", "grün (Summe)", "1/4"}));
+        QCOMPARE(fixture::qs(file.lines[0].fields).mid(4, 4), (QStringList{"6", "6 × 6", "grün (Summe)", "1/4"}));
     }
 
     // A game that ends before any question ends leaves no file; the first finished
@@ -174,7 +174,7 @@ private slots:
         w.EndePClick();
         const fixture::RecordFile file = fixture::readRecordFile(recordIn(dir.path()));
         QCOMPARE(file.lines.size(), 1);
-        QCOMPARE(file.lines[0].fields.mid(6, 5),
+        QCOMPARE(fixture::qs(file.lines[0].fields).mid(6, 5),
                  (QStringList{"hellrot", "1/4", "1/3", "1", "von der Lehrkraft beendet"}));
     }
 
@@ -224,13 +224,13 @@ private slots:
         // The same process started both games in the same second: two files all the same.
         QCOMPARE(fixture::recordFiles(dir.path()).size(), 2);
 
-        const record::Report report = record::readReport(dir.path());
+        const record::Report report = record::readReport(fixture::ss(dir.path()));
         QCOMPARE(report.files, 2);
         QCOMPARE(report.skippedLines, 0);
-        QVERIFY(report.otherName.isEmpty());
+        QVERIFY(report.otherName.empty());
         QCOMPARE(report.children(), 1);
         const record::Child &child = report.classes[0].children[0];
-        QCOMPARE(child.login, record::thisPlayer().login);
+        QCOMPARE(fixture::qs(child.login), fixture::qs(record::thisPlayer().login));
         QCOMPARE(child.games, 2);
         QCOMPARE(child.questions, all.size());
         int first = 0;
@@ -244,14 +244,14 @@ private slots:
         QCOMPARE(child.highestPoints, highest);
         QVERIFY(highest >= 1000);
         QCOMPARE(child.highestLevel, 7);
-        QCOMPARE(record::missedText(child.colours), QStringLiteral("hellrot (2)"));
+        QCOMPARE(fixture::qs(record::missedText(child.colours)), QStringLiteral("hellrot (2)"));
         // A chart point per question, and one where each game starts.
         QCOMPARE(child.points.size(), all.size() + 2);
         // The file keeps the board's counts: 1/3 for the 9 light red squares of 36 counted
         // the other 27 as the whole.
         const record::MistakeFigures &rest = child.mistakes[std::size_t(record::Mistake::AnteilAmRest)];
         QCOMPARE(rest.count, 1);
-        QCOMPARE(rest.example, QStringLiteral("1/3 statt 9/36"));
+        QCOMPARE(fixture::qs(rest.example), QStringLiteral("1/3 statt 9/36"));
     }
 };
 

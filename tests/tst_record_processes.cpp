@@ -108,7 +108,7 @@ private slots:
             QCOMPARE(lines.readable, Each);
             QCOMPARE(lines.cut, 0);
         }
-        const record::Report report = record::readReport(dir.path());
+        const record::Report report = record::readReport(fixture::ss(dir.path()));
         QCOMPARE(report.children(), 1);
         QCOMPARE(report.classes[0].children[0].games, Games);
         QCOMPARE(report.questions(), Games * Each);

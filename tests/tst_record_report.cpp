@@ -6,6 +6,7 @@
 #include "record/report.h"
 #include "record/report_html.h"
 #include "record/writer.h"
+#include "record_qt.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,6 +14,9 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+using fixture::qs;
+using fixture::ss;
 
 namespace {
 
@@ -24,17 +28,18 @@ void writeGame(const QString &folder, const QString &login, const QDate &day, in
 {
     QDir().mkpath(folder);
     const QDateTime start(day, QTime(9, 0), Qt::OffsetFromUTC, 7200);
-    const record::Player player{login, QStringLiteral("pc01"), start};
-    QFile file(QDir(folder).filePath(record::recordFileName(player, 4711)));
+    const record::Player player = fixture::player(login, QStringLiteral("pc01"), start);
+    QFile file(QDir(folder).filePath(qs(record::recordFileName(player, 4711))));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(record::csvLine(record::headerFields()).toUtf8());
+    file.write(QByteArray::fromStdString(record::csvLine(record::headerFields())));
     flow::FinishedQuestion question{.niveau = 1, .zeilen = 6, .spalten = 6, .index = game::LightRed,
                                     .richtig = {1, 4}, .versuche = {{"1", "4"}}};
     for (int i = 0; i < questions; ++i) {
         question.punkteVorher = std::uint16_t(3 * i);
         question.punkteNachher = std::uint16_t(3 * i + 3);
-        file.write(record::csvLine(record::lineFields(record::lineFor(question, player, start.addSecs(60 * (i + 1)),
-                                                                      game::Counts{27, 0, 9, 0, 0, 0, 9}))).toUtf8());
+        file.write(QByteArray::fromStdString(record::csvLine(record::lineFields(
+            record::lineFor(question, player, record::recordTime(start.addSecs(60 * (i + 1))),
+                            game::Counts{27, 0, 9, 0, 0, 0, 9})))));
     }
 }
 
@@ -92,7 +97,7 @@ const record::Child *childNamed(const record::Report &report, const QString &log
 {
     for (const record::ClassReport &classReport : report.classes) {
         for (const record::Child &child : classReport.children) {
-            if (child.login == login)
+            if (qs(child.login) == login)
                 return &child;
         }
     }
@@ -102,15 +107,15 @@ const record::Child *childNamed(const record::Report &report, const QString &log
 record::Line lineOf(const QString &login, int game, int punkte, const QString &versuche)
 {
     const QDateTime start(QDate(2026, 3, 2), QTime(8, 0), Qt::OffsetFromUTC, 3600);
-    return {.time = start.addSecs(60 * punkte),
-            .player = {login, QStringLiteral("<pc>&01"), start},
+    return {.time = record::recordTime(start.addSecs(60 * punkte)),
+            .player = fixture::player(login, QStringLiteral("<pc>&01"), start),
             .niveau = 1,
             .zeilen = 6,
             .spalten = 6,
-            .farbe = QStringLiteral("hellrot"),
+            .farbe = "hellrot",
             .richtigZaehler = 1,
             .richtigNenner = 4,
-            .versuche = versuche,
+            .versuche = ss(versuche),
             .tryCount = 1,
             .punkteNachher = punkte,
             .game = game};
@@ -124,20 +129,20 @@ class RecordReportTest : public QObject {
 private slots:
     void theFixtureFolderIsSummedUpPerChild()
     {
-        const record::Report report = record::readReport(Fixture);
+        const record::Report report = record::readReport(fixture::ss(Fixture));
         QCOMPARE(report.files, 3);
         QCOMPARE(report.skippedFiles, 1);
         QCOMPARE(report.skippedLines, 1);
         // Machine folders of one class: anna plays in both, so the folder is one class.
         QCOMPARE(report.classes.size(), 1);
-        QCOMPARE(report.classes[0].name, QStringLiteral("records"));
+        QCOMPARE(qs(report.classes[0].name), QStringLiteral("records"));
         QCOMPARE(report.children(), 2);
         QCOMPARE(report.games(), 3);
         QCOMPARE(report.questions(), 16);
 
         const record::Child *anna = childNamed(report, QStringLiteral("anna"));
         QVERIFY(anna);
-        QCOMPARE(anna->machines, (QStringList{"pc01", "pc02"}));
+        QCOMPARE(qs(anna->machines), (QStringList{"pc01", "pc02"}));
         QCOMPARE(anna->games, 2);
         QCOMPARE(anna->questions, 7);
         // Right at the first try: a right answer, a right but unreduced one at level 1; not a
@@ -146,7 +151,7 @@ private slots:
         QCOMPARE(anna->highestLevel, 1);
         QCOMPARE(anna->highestPoints, 7);
         QCOMPARE(anna->seconds, 165);
-        QCOMPARE(record::missedText(anna->colours), QStringLiteral("hellrot (2), hellgrün (1)"));
+        QCOMPARE(qs(record::missedText(anna->colours)), QStringLiteral("hellrot (2), hellgrün (1)"));
         // Each game's chart starts at its score before the first question.
         QCOMPARE(anna->points.size(), 7 + 2);
         QVERIFY(anna->points[0].gameStarts);
@@ -156,28 +161,28 @@ private slots:
 
         const record::Child *ben = childNamed(report, QStringLiteral("ben"));
         QVERIFY(ben);
-        QCOMPARE(ben->machines, QStringList{"pc01"});
+        QCOMPARE(qs(ben->machines), QStringList{"pc01"});
         QCOMPARE(ben->games, 1);
         QCOMPARE(ben->questions, 9);
         QCOMPARE(ben->rightAtFirstTry, 8);
         QCOMPARE(ben->highestLevel, 2);
         QCOMPARE(ben->highestPoints, 25);
         QCOMPARE(ben->seconds, 115);
-        QCOMPARE(record::missedText(ben->colours), QStringLiteral("gelb (1)"));
+        QCOMPARE(qs(record::missedText(ben->colours)), QStringLiteral("gelb (1)"));
 
-        const QList<record::ColourFigures> &classColours = report.classes[0].colours;
+        const std::vector<record::ColourFigures> &classColours = report.classes[0].colours;
         QCOMPARE(classColours.size(), 3);
         const QList<std::tuple<QString, int, int>> colours{{"gelb", 1, 0}, {"hellgrün", 8, 7}, {"hellrot", 7, 5}};
         for (int i = 0; i < colours.size(); ++i) {
-            QCOMPARE(classColours[i].farbe, std::get<0>(colours[i]));
-            QCOMPARE(classColours[i].questions, std::get<1>(colours[i]));
-            QCOMPARE(classColours[i].rightAtFirstTry, std::get<2>(colours[i]));
+            QCOMPARE(qs(classColours[std::size_t(i)].farbe), std::get<0>(colours[i]));
+            QCOMPARE(classColours[std::size_t(i)].questions, std::get<1>(colours[i]));
+            QCOMPARE(classColours[std::size_t(i)].rightAtFirstTry, std::get<2>(colours[i]));
         }
     }
 
     void theTextSaysEveryFigureInGerman()
     {
-        const QString text = record::reportText(record::readReport(Fixture));
+        const QString text = qs(record::reportText(record::readReport(fixture::ss(Fixture))));
         for (const char *line : {"Kinder: 2 · Spiele: 3 · Fragen: 16 · Aufzeichnungen: 3",
                                  "Nicht lesbare Zeilen (übersprungen): 1",
                                  "Dateien, die keine Aufzeichnung sind (übersprungen): 1",
@@ -203,33 +208,33 @@ private slots:
     {
         QFETCH(qint64, seconds);
         QFETCH(QString, text);
-        QCOMPARE(record::durationText(seconds), text);
-        QCOMPARE(record::shareText(2, 3), QStringLiteral("67 % (2 von 3)"));
-        QCOMPARE(record::shareText(0, 0), QStringLiteral("–"));
+        QCOMPARE(qs(record::durationText(seconds)), text);
+        QCOMPARE(qs(record::shareText(2, 3)), QStringLiteral("67 % (2 von 3)"));
+        QCOMPARE(qs(record::shareText(0, 0)), QStringLiteral("–"));
     }
 
     void aFolderWithoutRecordsSaysSo()
     {
         QTemporaryDir dir;
-        const record::Report report = record::readReport(dir.path());
+        const record::Report report = record::readReport(fixture::ss(dir.path()));
         QCOMPARE(report.children(), 0);
-        QVERIFY(record::reportText(report).contains(QStringLiteral("keine Aufzeichnungen")));
-        QVERIFY(record::reportHtml(report, QDateTime::currentDateTime()).contains(QStringLiteral("keine Aufzeichnungen")));
+        QVERIFY(qs(record::reportText(report)).contains(QStringLiteral("keine Aufzeichnungen")));
+        QVERIFY(qs(record::reportHtml(report, record::DateTime::now())).contains(QStringLiteral("keine Aufzeichnungen")));
     }
 
     void thePageIsSelfContainedAndEveryTextEscaped()
     {
         record::Report report;
-        report.folder = QStringLiteral("/klasse/<5b>");
-        report.classes << record::classReport(QStringLiteral("<5b>"), {
+        report.folder = "/klasse/<5b>";
+        report.classes.push_back(record::classReport("<5b>", {
             lineOf(QStringLiteral("<script>alert(1)</script>"), 0, 3, QStringLiteral("<b>1/4</b>")),
             lineOf(QStringLiteral("<script>alert(1)</script>"), 0, 6, QStringLiteral("<i>4/1</i> | 1/4")),
             lineOf(QStringLiteral("%1 & \"%2\""), 1, 3, QStringLiteral("1/4")),
-        });
-        report.skipped << record::Place{QStringLiteral("<a>.csv"), 2, QStringLiteral("nicht lesbar")};
+        }));
+        report.skipped.push_back({"<a>.csv", 2, "nicht lesbar"});
         report.skippedLines = 1;
-        report.otherName << record::Place{QStringLiteral("x.csv"), 2, QStringLiteral("<img>")};
-        const QString html = record::reportHtml(report, QDateTime(QDate(2026, 3, 4), QTime(12, 30)));
+        report.otherName.push_back({"x.csv", 2, "<img>"});
+        const QString html = qs(record::reportHtml(report, record::recordTime(QDateTime(QDate(2026, 3, 4), QTime(12, 30)))));
 
         QVERIFY(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
         QVERIFY(html.contains(QStringLiteral("<html lang=\"de\">")));
@@ -291,20 +296,20 @@ private slots:
         while (counts[std::size_t(index)] != anzahl)
             ++index;
         const record::Asked asked{.anzahl = anzahl, .alle = 36, .niveau = niveau, .counts = &counts, .index = index};
-        const std::optional<record::Mistake> mistake = record::classify(versuch, asked);
-        QCOMPARE(mistake ? record::mistakeName(*mistake) : QString(), kind);
+        const std::optional<record::Mistake> mistake = record::classify(ss(versuch), asked);
+        QCOMPARE(mistake ? qs(record::mistakeName(*mistake)) : QString(), kind);
     }
 
     void withoutTheBoardsCountsAnotherColourIsNotGuessed()
     {
         const record::Asked asked{.anzahl = 5, .alle = 36, .niveau = 3};
-        QVERIFY(!record::classify(u"10/36", asked));
-        QCOMPARE(record::classify(u"5/31", asked), record::Mistake::AnteilAmRest);
+        QVERIFY(!record::classify("10/36", asked));
+        QCOMPARE(record::classify("5/31", asked), record::Mistake::AnteilAmRest);
     }
 
     void eachChildsTypicalMistakesAreNamedWithAnExample()
     {
-        const record::Report report = record::readReport(Mistakes);
+        const record::Report report = record::readReport(fixture::ss(Mistakes));
         QCOMPARE(report.skippedLines, 0);
         const QList<std::tuple<QString, record::Mistake, int, QString>> expected{
             {"rest", record::Mistake::AnteilAmRest, 2, "5/31 statt 5/36"},
@@ -319,37 +324,37 @@ private slots:
             for (std::size_t k = 0; k < record::MistakeCount; ++k) {
                 const bool its = record::Mistake(k) == kind;
                 QCOMPARE(child->mistakes[k].count, its ? count : 0);
-                QCOMPARE(child->mistakes[k].example, its ? example : QString());
+                QCOMPARE(qs(child->mistakes[k].example), its ? example : QString());
             }
         }
         const record::Child *sure = childNamed(report, QStringLiteral("sicher"));
         QVERIFY(sure);
-        QCOMPARE(record::mistakesText(sure->mistakes), QStringLiteral("keine"));
+        QCOMPARE(qs(record::mistakesText(sure->mistakes)), QStringLiteral("keine"));
 
-        const QString text = record::reportText(report);
+        const QString text = qs(record::reportText(report));
         QVERIFY(text.contains(QStringLiteral("  Typische Fehler: Anteil am Rest: 2 (z. B. 5/31 statt 5/36)\n")));
         QVERIFY(text.contains(QStringLiteral("Häufigster Fehler der Klasse: Anteil am Rest")));
-        const QString html = record::reportHtml(report, QDateTime::currentDateTime());
+        const QString html = qs(record::reportHtml(report, record::DateTime::now()));
         for (std::size_t k = 0; k < record::MistakeCount; ++k)
             QVERIFY(html.contains(QStringLiteral("<dt>%1</dt><dd>%2</dd>")
-                                      .arg(record::mistakeName(record::Mistake(k)).toHtmlEscaped(),
-                                           record::mistakeExplanation(record::Mistake(k)).toHtmlEscaped())));
+                                      .arg(qs(record::mistakeName(record::Mistake(k))).toHtmlEscaped(),
+                                           qs(record::mistakeExplanation(record::Mistake(k))).toHtmlEscaped())));
         QVERIFY(html.contains(QStringLiteral("<td>verzählt: 2 (z. B. 7/36 statt 5/36)</td>")));
     }
 
     void theNamesAreInAlphabeticalOrder()
     {
         QStringList logins;
-        const record::Report report = record::readReport(Mistakes);
+        const record::Report report = record::readReport(fixture::ss(Mistakes));
         for (const record::Child &child : report.classes[0].children)
-            logins << child.login;
+            logins << qs(child.login);
         QCOMPARE(logins, (QStringList{"farbe", "kuerzt", "rest", "sicher", "tausch", "zaehlt"}));
         const record::ClassReport mixed = record::classReport(
             {}, {lineOf(QStringLiteral("Zoe"), 0, 1, {}), lineOf(QStringLiteral("ömer"), 1, 1, {}),
                  lineOf(QStringLiteral("anna10"), 2, 1, {}), lineOf(QStringLiteral("anna9"), 3, 1, {})});
         logins.clear();
         for (const record::Child &child : mixed.children)
-            logins << child.login;
+            logins << qs(child.login);
         QCOMPARE(logins, (QStringList{"anna9", "anna10", "ömer", "Zoe"}));
     }
 
@@ -362,14 +367,14 @@ private slots:
                     writeGame(school.filePath(klasse), QString::fromLatin1(klasse) + QLatin1String(kind), QDate(2026, 9, day));
             }
         }
-        const record::Report whole = record::readReport(school.path());
+        const record::Report whole = record::readReport(fixture::ss(school.path()));
         QCOMPARE(whole.classes.size(), 3);
         QCOMPARE(whole.games(), 24);
-        const record::Report week = record::readReport(school.path(), {QDate(2026, 9, 1), QDate(2026, 9, 5)});
+        const record::Report week = record::readReport(ss(school.path()), {{2026, 9, 1}, {2026, 9, 5}});
         QCOMPARE(week.games(), 12);
         QStringList names;
         for (const record::ClassReport &c : week.classes) {
-            names << c.name;
+            names << qs(c.name);
             QCOMPARE(c.children.size(), 2);
         }
         QCOMPARE(names, (QStringList{"5a", "5b", "6a"}));
@@ -447,15 +452,15 @@ private slots:
 
     void skippedLinesAreNamedByFileAndLine()
     {
-        const record::Report report = record::readReport(Fixture);
+        const record::Report report = record::readReport(fixture::ss(Fixture));
         QCOMPARE(report.skippedLines, 1);
-        const QList<record::Place> lines = record::skippedLines(report);
+        const std::vector<record::Place> lines = record::skippedLines(report);
         QCOMPARE(lines.size(), 1);
-        QVERIFY(lines[0].path.endsWith(QStringLiteral("/pc02/anna_pc02_2026-03-03_09-00-00_2210.csv")));
+        QVERIFY(qs(lines[0].path).endsWith(QStringLiteral("/pc02/anna_pc02_2026-03-03_09-00-00_2210.csv")));
         QCOMPARE(lines[0].line, 5);
-        QVERIFY(record::reportText(report).contains(
-            QStringLiteral("Nicht lesbare Zeilen (übersprungen): 1\n  %1, Zeile 5: abgeschnitten").arg(lines[0].path)));
-        QVERIFY(record::skippedFiles(report)[0].path.endsWith(QStringLiteral("klassenliste.csv")));
+        QVERIFY(qs(record::reportText(report)).contains(
+            QStringLiteral("Nicht lesbare Zeilen (übersprungen): 1\n  %1, Zeile 5: abgeschnitten").arg(qs(lines[0].path))));
+        QVERIFY(qs(record::skippedFiles(report)[0].path).endsWith(QStringLiteral("klassenliste.csv")));
     }
 
     void aLineUnderAnotherNameIsFlagged()
@@ -470,21 +475,21 @@ private slots:
         QFile::rename(bens, dir.filePath("anna_pc01_2026-09-03_09-00-00_2.csv"));
         QDir(dir.filePath("ben")).removeRecursively();
 
-        record::Report report = record::readReport(dir.path());
+        record::Report report = record::readReport(fixture::ss(dir.path()));
         QCOMPARE(report.otherName.size(), 1);
-        QCOMPARE(report.otherName[0].path, dir.filePath("anna_pc01_2026-09-03_09-00-00_2.csv"));
+        QCOMPARE(qs(report.otherName[0].path), dir.filePath("anna_pc01_2026-09-03_09-00-00_2.csv"));
         QCOMPARE(report.otherName[0].line, 2);
-        QVERIFY(record::reportText(report).contains(
+        QVERIFY(qs(record::reportText(report)).contains(
             QStringLiteral("Unter anderem Namen geschrieben: 1\n  %1, Zeile 2: „ben“ in einer Datei, deren Name "
-                           "einen anderen nennt").arg(report.otherName[0].path)));
+                           "einen anderen nennt").arg(qs(report.otherName[0].path))));
 
         if (::geteuid() != 0)
             QSKIP("Only root can give a file to another account.");
         // Written by the account nobody, in a file named as anna's.
         QVERIFY(::chown(qPrintable(annas), 65534, 65534) == 0);
-        report = record::readReport(dir.path());
+        report = record::readReport(fixture::ss(dir.path()));
         QCOMPARE(report.otherName.size(), 2);
-        QCOMPARE(report.otherName[0].why, QStringLiteral("„anna“ in einer Datei von „nobody“"));
+        QCOMPARE(qs(report.otherName[0].why), QStringLiteral("„anna“ in einer Datei von „nobody“"));
     }
 
     void aLinkOutOfTheFolderIsNotRead()
@@ -498,10 +503,10 @@ private slots:
         QVERIFY(QFile::link(strangers, dir.filePath("fremd_pc01_2026-09-01_09-00-00_1.csv")));
         QVERIFY(QFile::link(annas, dir.filePath("anna_pc01_kopie.csv")));
         QVERIFY(QFile::link(outside.path(), dir.filePath("anderswo")));
-        const record::Report report = record::readReport(dir.path());
+        const record::Report report = record::readReport(fixture::ss(dir.path()));
         QVERIFY(!childNamed(report, QStringLiteral("fremd")));
         QCOMPARE(report.skippedFiles, 1);
-        QCOMPARE(report.skipped[0].path, dir.filePath("fremd_pc01_2026-09-01_09-00-00_1.csv"));
+        QCOMPARE(qs(report.skipped[0].path), dir.filePath("fremd_pc01_2026-09-01_09-00-00_1.csv"));
         // A link inside the folder is read.
         QCOMPARE(report.files, 2);
     }
@@ -513,10 +518,10 @@ private slots:
         writeGame(dir.path(), QStringLiteral("anna"), QDate(2026, 9, 1));
         const QString pipe = dir.filePath(QStringLiteral("ben_pc01_2026-09-01_09-00-00_1.csv"));
         QVERIFY(::mkfifo(qPrintable(pipe), 0644) == 0);
-        const record::Report report = record::readReport(dir.path());
+        const record::Report report = record::readReport(fixture::ss(dir.path()));
         QCOMPARE(report.files, 1);
         QCOMPARE(report.skippedFiles, 1);
-        QCOMPARE(report.skipped[0].path, pipe);
+        QCOMPARE(qs(report.skipped[0].path), pipe);
     }
 
     void theHtmlOptionReplacesOnlyItsOwnPages()

@@ -11,13 +11,17 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+using fixture::qs;
+using fixture::ss;
 using record::Line;
 
 namespace {
 
 const QDateTime Start(QDate(2026, 3, 2), QTime(8, 15, 0), Qt::OffsetFromUTC, 3600);
 
-Line sampleLine()
+const game::Counts SampleCounts{27, 9, 0, 0, 0, 9, 0};
+
+flow::FinishedQuestion sampleQuestion()
 {
     flow::FinishedQuestion q;
     q.niveau = 2;
@@ -30,8 +34,13 @@ Line sampleLine()
     q.punkteVorher = 21;
     q.punkteNachher = 22;
     q.milliseconds = 12'600;
-    return record::lineFor(q, {QStringLiteral("anna"), QStringLiteral("pc01"), Start}, Start.addSecs(40),
-                           game::Counts{27, 9, 0, 0, 0, 9, 0});
+    return q;
+}
+
+Line sampleLine()
+{
+    return record::lineFor(sampleQuestion(), fixture::player(QStringLiteral("anna"), QStringLiteral("pc01"), Start),
+                           record::recordTime(Start.addSecs(40)), SampleCounts);
 }
 
 } // namespace
@@ -64,33 +73,33 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, written);
-        QCOMPARE(record::csvField(text), written);
+        QCOMPARE(qs(record::csvField(ss(text))), written);
         // And it reads back as it was.
-        const QList<record::CsvRecord> back = record::readCsv(record::csvLine({text, QStringLiteral("x")}));
+        const std::vector<record::CsvRecord> back = record::readCsv(record::csvLine({ss(text), "x"}));
         QCOMPARE(back.size(), 1);
         QVERIFY(back[0].complete);
-        QCOMPARE(back[0].fields, (QStringList{text, QStringLiteral("x")}));
+        QCOMPARE(qs(back[0].fields), (QStringList{text, QStringLiteral("x")}));
     }
 
     void recordsAreSplitAtLineEndsOutsideQuotes()
     {
-        const QList<record::CsvRecord> records =
-            record::readCsv(u"a;b\r\n\"c\nd\";e\n\nf;g;\"h");
+        const std::vector<record::CsvRecord> records =
+            record::readCsv("a;b\r\n\"c\nd\";e\n\nf;g;\"h");
         QCOMPARE(records.size(), 3);
-        QCOMPARE(records[0].fields, (QStringList{"a", "b"}));
-        QCOMPARE(records[1].fields, (QStringList{"c\nd", "e"}));
+        QCOMPARE(qs(records[0].fields), (QStringList{"a", "b"}));
+        QCOMPARE(qs(records[1].fields), (QStringList{"c\nd", "e"}));
         QVERIFY(records[1].complete);
         // The last one lacks its line end: cut off, whatever its fields look like.
-        QCOMPARE(records[2].fields, (QStringList{"f", "g", "h"}));
+        QCOMPARE(qs(records[2].fields), (QStringList{"f", "g", "h"}));
         QVERIFY(!records[2].complete);
     }
 
     void aLineHoldsEveryColumnAndReadsBack()
     {
         const Line line = sampleLine();
-        const QStringList fields = record::lineFields(line);
+        const record::Fields fields = record::lineFields(line);
         QCOMPARE(fields.size(), record::headerFields().size());
-        QCOMPARE(fields,
+        QCOMPARE(qs(fields),
                  (QStringList{"2026-03-02T08:15:40+01:00", "anna", "pc01", "2026-03-02T08:15:00+01:00", "2",
                               "6 × 6", "hellgrün", "1/4", "2/7 | 1/4", "2", "richtig", "21", "22", "13",
                               "gelb 27, hellgrün 9"}));
@@ -101,15 +110,15 @@ private slots:
         QCOMPARE(back->anzahl, (game::Counts{27, 9, 0, 0, 0, 9, 0}));
         // A machine set to UTC writes its times so.
         Line utc = sampleLine();
-        utc.time = utc.time.toUTC();
-        const QStringList utcFields = record::lineFields(utc);
-        QCOMPARE(utcFields[0], QStringLiteral("2026-03-02T07:15:40Z"));
+        utc.time = utc.time.toOffset(0);
+        const record::Fields utcFields = record::lineFields(utc);
+        QCOMPARE(qs(utcFields[0]), QStringLiteral("2026-03-02T07:15:40Z"));
         QCOMPARE(record::lineFields(*record::parseLine(utcFields)), utcFields);
         // A line of a file written before the counts were: read, with the counts unknown.
-        const std::optional<Line> old = record::parseLine(fields.mid(0, record::OldColumnCount));
+        const std::optional<Line> old = record::parseLine(record::Fields(fields.begin(), fields.begin() + record::OldColumnCount));
         QVERIFY(old);
         QVERIFY(!old->anzahl);
-        QCOMPARE(old->farbe, QStringLiteral("hellgrün"));
+        QCOMPARE(qs(old->farbe), QStringLiteral("hellgrün"));
     }
 
     void theBoardsCountsAreReadOnlyAsWritten_data()
@@ -129,10 +138,10 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, read);
-        const std::optional<game::Counts> counts = record::countsFrom(text);
+        const std::optional<game::Counts> counts = record::countsFrom(ss(text));
         QCOMPARE(counts.has_value(), read);
         if (read)
-            QCOMPARE(record::countsText(*counts), text);
+            QCOMPARE(qs(record::countsText(*counts)), text);
     }
 
     void everyOutcomeAndColourHasItsWord_data()
@@ -159,30 +168,31 @@ private slots:
         q.outcome = flow::Outcome(outcome);
         q.index = std::uint8_t(index);
         q.niveau = 6;
-        const Line line = record::lineFor(q, {QStringLiteral("ben"), QStringLiteral("pc02"), Start}, Start);
-        const QStringList fields = record::lineFields(line);
-        QCOMPARE(fields[10], ergebnis);
-        QCOMPARE(fields[6], farbe);
+        const Line line = record::lineFor(q, fixture::player(QStringLiteral("ben"), QStringLiteral("pc02"), Start),
+                                          record::recordTime(Start));
+        const record::Fields fields = record::lineFields(line);
+        QCOMPARE(qs(fields[10]), ergebnis);
+        QCOMPARE(qs(fields[6]), farbe);
         QCOMPARE(record::parseLine(fields)->outcome, flow::Outcome(outcome));
     }
 
     void hostileNamesGoThroughTheFileAsText()
     {
         Line line = sampleLine();
-        line.player.login = QStringLiteral("=cmd|' /C calc'!A0");
-        line.player.machine = QStringLiteral("pc;\"01\"\nraum 2");
-        line.versuche = QStringLiteral("-1/+4 | @a/=b");
-        const QString written = record::csvLine(record::lineFields(line));
+        line.player.login = "=cmd|' /C calc'!A0";
+        line.player.machine = "pc;\"01\"\nraum 2";
+        line.versuche = "-1/+4 | @a/=b";
+        const QString written = qs(record::csvLine(record::lineFields(line)));
         QVERIFY(written.endsWith(QStringLiteral("\r\n")));
         QVERIFY(written.contains(QStringLiteral(";'=cmd|' /C calc'!A0;")));
         QVERIFY(written.contains(QStringLiteral(";'-1/+4 | @a/=b;")));
-        const QList<record::CsvRecord> back = record::readCsv(written);
+        const std::vector<record::CsvRecord> back = record::readCsv(ss(written));
         QCOMPARE(back.size(), 1);
         const std::optional<Line> parsed = record::parseLine(back[0].fields);
         QVERIFY(parsed);
-        QCOMPARE(parsed->player.login, line.player.login);
-        QCOMPARE(parsed->player.machine, line.player.machine);
-        QCOMPARE(parsed->versuche, line.versuche);
+        QCOMPARE(qs(parsed->player.login), qs(line.player.login));
+        QCOMPARE(qs(parsed->player.machine), qs(line.player.machine));
+        QCOMPARE(qs(parsed->versuche), qs(line.versuche));
     }
 
     void aLineThatIsNotWhatTheRecordWritesIsRefused_data()
@@ -211,35 +221,35 @@ private slots:
     {
         QFETCH(int, column);
         QFETCH(QString, value);
-        QStringList fields = record::lineFields(sampleLine());
+        record::Fields fields = record::lineFields(sampleLine());
         if (column == -1)
-            fields.removeAt(5);
+            fields.erase(fields.begin() + 5);
         else if (column == -2)
-            fields << QStringLiteral("1");
+            fields.push_back("1");
         else
-            fields[column] = value;
+            fields[std::size_t(column)] = ss(value);
         QVERIFY(!record::parseLine(fields));
     }
 
     void aFileNameNamesThePlayerTheMachineTheStartAndTheProcess()
     {
-        const record::Player player{QStringLiteral("anna"), QStringLiteral("pc01"), Start};
-        QCOMPARE(record::recordFileName(player, 4711), QStringLiteral("anna_pc01_2026-03-02_08-15-00_4711.csv"));
-        QCOMPARE(record::recordFileName(player, 4711, 2),
+        const record::Player player = fixture::player(QStringLiteral("anna"), QStringLiteral("pc01"), Start);
+        QCOMPARE(qs(record::recordFileName(player, 4711)), QStringLiteral("anna_pc01_2026-03-02_08-15-00_4711.csv"));
+        QCOMPARE(qs(record::recordFileName(player, 4711, 2)),
                  QStringLiteral("anna_pc01_2026-03-02_08-15-00_4711-2.csv"));
         // Two games in the same second on one machine.
         QVERIFY(record::recordFileName(player, 4711) != record::recordFileName(player, 4712));
         // Whatever the names hold, the file stays in the folder and every file system takes it.
-        const record::Player odd{QStringLiteral("../x:y"), QStringLiteral("pc\\01 ?*"), Start};
-        QCOMPARE(record::recordFileName(odd, 1), QStringLiteral(".._x_y_pc_01____2026-03-02_08-15-00_1.csv"));
-        const record::Player nobody{QString(), QString(), Start};
-        QVERIFY(record::recordFileName(nobody, 1).startsWith(QStringLiteral("unbekannt_unbekannt_")));
+        const record::Player odd = fixture::player(QStringLiteral("../x:y"), QStringLiteral("pc\\01 ?*"), Start);
+        QCOMPARE(qs(record::recordFileName(odd, 1)), QStringLiteral(".._x_y_pc_01____2026-03-02_08-15-00_1.csv"));
+        const record::Player nobody = fixture::player(QString(), QString(), Start);
+        QVERIFY(qs(record::recordFileName(nobody, 1)).startsWith(QStringLiteral("unbekannt_unbekannt_")));
     }
 
     void aGameWritesItsOwnFileWithAByteOrderMarkAndAHeader()
     {
         QTemporaryDir dir;
-        const record::Player player{QStringLiteral("anna"), QStringLiteral("pc01"), Start};
+        const record::Player player = fixture::player(QStringLiteral("anna"), QStringLiteral("pc01"), Start);
         QStringList warnings;
         record::Writer writer(dir.path(), player, [&](const QString &w) { warnings << w; });
         QVERIFY(writer.open());
@@ -249,7 +259,7 @@ private slots:
         QVERIFY(writer.problem().isEmpty());
 
         QCOMPARE(fixture::recordFiles(dir.path()),
-                 QStringList{record::recordFileName(player, QCoreApplication::applicationPid())});
+                 QStringList{qs(record::recordFileName(player, QCoreApplication::applicationPid()))});
         const fixture::RecordFile file = fixture::readRecordFile(writer.filePath());
         QVERIFY(file.bom);
         QCOMPARE(file.header, record::headerFields());
@@ -260,11 +270,26 @@ private slots:
         }
     }
 
+    // The browser stores the lines the core makes: the desktop's file holds the very same bytes.
+    void theFileHoldsTheBytesTheCoreMakes()
+    {
+        QTemporaryDir dir;
+        const record::Player player = fixture::player(QStringLiteral("anna"), QStringLiteral("pc01"), Start);
+        record::Writer writer(dir.path(), player, {});
+        QVERIFY(writer.write(sampleLine()));
+        QFile file(writer.filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(),
+                 QByteArray::fromStdString(record::fileHeader()
+                                           + record::recordLine(sampleQuestion(), player,
+                                                                record::recordTime(Start.addSecs(40)), SampleCounts)));
+    }
+
     void aTakenNameIsNeverWrittenInto()
     {
         QTemporaryDir dir;
-        const record::Player player{QStringLiteral("anna"), QStringLiteral("pc01"), Start};
-        const QString taken = dir.filePath(record::recordFileName(player, QCoreApplication::applicationPid()));
+        const record::Player player = fixture::player(QStringLiteral("anna"), QStringLiteral("pc01"), Start);
+        const QString taken = dir.filePath(qs(record::recordFileName(player, QCoreApplication::applicationPid())));
         QFile other(taken);
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write("another game's line\n");
@@ -273,7 +298,7 @@ private slots:
         record::Writer writer(dir.path(), player, {});
         QVERIFY(writer.write(sampleLine()));
         QCOMPARE(writer.filePath(),
-                 dir.filePath(record::recordFileName(player, QCoreApplication::applicationPid(), 2)));
+                 dir.filePath(qs(record::recordFileName(player, QCoreApplication::applicationPid(), 2))));
         QVERIFY(other.open(QIODevice::ReadOnly));
         QCOMPARE(other.readAll(), QByteArray("another game's line\n"));
     }
@@ -305,7 +330,7 @@ private slots:
             }
         }
         QStringList warnings;
-        record::Writer writer(folder, {QStringLiteral("anna"), QStringLiteral("pc01"), Start},
+        record::Writer writer(folder, fixture::player(QStringLiteral("anna"), QStringLiteral("pc01"), Start),
                               [&](const QString &w) { warnings << w; });
         QVERIFY(!writer.open());
         QVERIFY(!writer.write(sampleLine()));
@@ -338,7 +363,7 @@ private slots:
     {
         QTemporaryDir dir;
         QStringList warnings;
-        record::Writer writer(dir.path(), {QStringLiteral("anna"), QStringLiteral("pc01"), Start},
+        record::Writer writer(dir.path(), fixture::player(QStringLiteral("anna"), QStringLiteral("pc01"), Start),
                               [&](const QString &w) { warnings << w; });
         QVERIFY(writer.write(sampleLine()));
         const qint64 oneLine = QFileInfo(writer.filePath()).size();

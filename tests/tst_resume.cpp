@@ -3,7 +3,7 @@
 
 #include "command_line.h"
 #include "program.h"
-#include "record/writer.h"
+#include "record_qt.h"
 #include "resume.h"
 
 #include <QTemporaryDir>
@@ -17,13 +17,13 @@ void writeGame(const QString &folder, const QString &game)
 {
     const QStringList parts = game.split(QLatin1Char(' '));
     const QDateTime start(QDate(2026, 3, 2), QTime::fromString(parts.at(2), QStringLiteral("HH:mm")));
-    record::Writer writer(folder, {parts.at(0), parts.at(1), start}, {});
+    record::Writer writer(folder, fixture::player(parts.at(0), parts.at(1), start), {});
     QVERIFY(writer.open());
     int before = 0;
     for (qsizetype i = 3; i < parts.size(); ++i) {
-        record::Line line{.time = start.addSecs(60 * i), .player = writer.player(), .niveau = 1, .zeilen = 6,
+        record::Line line{.time = record::recordTime(start.addSecs(60 * i)), .player = writer.player(), .niveau = 1, .zeilen = 6,
                           .spalten = 6, .farbe = record::colourText(1), .richtigZaehler = 1,
-                          .richtigNenner = 3, .versuche = QStringLiteral("1/3"), .tryCount = 1,
+                          .richtigNenner = 3, .versuche = "1/3", .tryCount = 1,
                           .punkteVorher = before, .punkteNachher = parts.at(i).toInt(), .seconds = 60};
         QVERIFY(writer.write(line));
         before = line.punkteNachher;
@@ -83,7 +83,7 @@ private slots:
     void theSettingsResumeThisLogin()
     {
         QTemporaryDir folder;
-        const QString login = record::thisPlayer().login;
+        const QString login = fixture::qs(record::thisPlayer().login);
         writeGame(folder.path(), login + QStringLiteral(" pc01 09:00 60 75"));
         const QStringList arguments = {"mosaika", "--protokoll", folder.path(), "--fortsetzen"};
         const app::CommandLine line = app::readCommandLine(arguments);

@@ -1271,6 +1271,30 @@ Den.</translation>
     </message>
 </context>
 <context>
+    <name>ReportPage</name>
+    <message>
+        <source>Die Auswertung entsteht in diesem Browser aus den Aufzeichnungen, die Sie wählen; nichts davon wird hochgeladen.</source>
+        <translation>The report is made in this browser from the records you choose; none of them is uploaded.</translation>
+    </message>
+    <message>
+        <source>Ordner mit Aufzeichnungen wählen</source>
+        <translation>Choose a folder of records</translation>
+    </message>
+    <message>
+        <source>Heruntergeladene Dateien wählen</source>
+        <translation>Choose downloaded files</translation>
+    </message>
+    <message>
+        <source>Seite speichern</source>
+        <translation>Save the page</translation>
+    </message>
+    <message>
+        <source>Aufzeichnungen</source>
+        <extracomment>The folder that files picked one by one are reported as.</extracomment>
+        <translation>Records</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Die Datei lässt sich nicht lesen; ihre Einstellungen gelten nicht.</source>

@@ -1266,6 +1266,30 @@ Payda</translation>
     </message>
 </context>
 <context>
+    <name>ReportPage</name>
+    <message>
+        <source>Die Auswertung entsteht in diesem Browser aus den Aufzeichnungen, die Sie wählen; nichts davon wird hochgeladen.</source>
+        <translation>Değerlendirme, seçtiğiniz kayıtlardan bu tarayıcıda hazırlanır; hiçbiri karşıya yüklenmez.</translation>
+    </message>
+    <message>
+        <source>Ordner mit Aufzeichnungen wählen</source>
+        <translation>Kayıt klasörünü seçin</translation>
+    </message>
+    <message>
+        <source>Heruntergeladene Dateien wählen</source>
+        <translation>İndirilen dosyaları seçin</translation>
+    </message>
+    <message>
+        <source>Seite speichern</source>
+        <translation>Sayfayı kaydet</translation>
+    </message>
+    <message>
+        <source>Aufzeichnungen</source>
+        <extracomment>The folder that files picked one by one are reported as.</extracomment>
+        <translation>Kayıtlar</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Die Datei lässt sich nicht lesen; ihre Einstellungen gelten nicht.</source>

@@ -1269,6 +1269,30 @@ Nenner</source>
     </message>
 </context>
 <context>
+    <name>ReportPage</name>
+    <message>
+        <source>Die Auswertung entsteht in diesem Browser aus den Aufzeichnungen, die Sie wählen; nichts davon wird hochgeladen.</source>
+        <translation>Підсумок складається в цьому браузері із записів, які ви обираєте; жоден із них не вивантажується.</translation>
+    </message>
+    <message>
+        <source>Ordner mit Aufzeichnungen wählen</source>
+        <translation>Обрати теку із записами</translation>
+    </message>
+    <message>
+        <source>Heruntergeladene Dateien wählen</source>
+        <translation>Обрати завантажені файли</translation>
+    </message>
+    <message>
+        <source>Seite speichern</source>
+        <translation>Зберегти сторінку</translation>
+    </message>
+    <message>
+        <source>Aufzeichnungen</source>
+        <extracomment>The folder that files picked one by one are reported as.</extracomment>
+        <translation>Записи</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Die Datei lässt sich nicht lesen; ihre Einstellungen gelten nicht.</source>

@@ -289,7 +289,7 @@ CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &f
     line.aids = aidOptions(line.settings);
     const bool fortsetzen = line.settings.value(keys::Fortsetzen).toBool() && !line.record.protokoll.isEmpty();
     if (fortsetzen)
-        line.fortsetzung = lastScore(line.record.protokoll, record::thisPlayer().login);
+        line.fortsetzung = lastScore(line.record.protokoll, QString::fromStdString(record::thisPlayer().login));
     if (!parser.isSet(showSettings))
         return line;
     // The printout lists the warnings itself.
@@ -297,7 +297,7 @@ CommandLine readCommandLine(const QStringList &arguments, const SettingsFiles &f
     line.exitCode = 0;
     QStringList parts = {describeSettings(line.settings), record::recordStatus(line.record.protokoll)};
     if (fortsetzen)
-        parts.last() += QLatin1Char(' ') + resumeStatus(line.fortsetzung, record::thisPlayer().login);
+        parts.last() += QLatin1Char(' ') + resumeStatus(line.fortsetzung, QString::fromStdString(record::thisPlayer().login));
     if (!line.settings.warnings.isEmpty())
         parts << said(QT_TRANSLATE_NOOP("CommandLine", "Nicht alles gilt, wie es dasteht:")) + QLatin1Char('\n')
                 + line.settings.warnings.join(QLatin1Char('\n'));

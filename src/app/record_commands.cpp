@@ -29,7 +29,7 @@ void startRecord(TMosaikaF &window, const QString &folder)
     // The board a question was asked about is still the window's when the question ends.
     QObject::connect(&window, &TMosaikaF::questionFinished, &window,
                      [writer, &window](const flow::FinishedQuestion &question) {
-                         writer->write(record::lineFor(question, writer->player(), QDateTime::currentDateTime(),
+                         writer->write(record::lineFor(question, writer->player(), record::DateTime::now(),
                                                        window.stand.Anzahl));
                      });
 }

@@ -3,6 +3,7 @@
 
 #include "record/report.h"
 #include "record/report_html.h"
+#include "record/writer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,7 +45,7 @@ QString replaceError(const QString &path, bool ersetzen)
     if (!info.exists() || ersetzen)
         return {};
     QFile file(path);
-    if (info.isFile() && file.open(QIODevice::ReadOnly) && record::isReportPage(file.read(PageStart)))
+    if (info.isFile() && file.open(QIODevice::ReadOnly) && record::isReportPage(file.read(PageStart).toStdString()))
         return {};
     return QCoreApplication::translate("Record", "„%1“ gibt es schon, und es ist keine Seite der Auswertung; --ersetzen ersetzt es.").arg(path);
 }
@@ -55,13 +56,20 @@ bool writePage(const QString &path, const record::Report &report)
     QSaveFile page(path);
     if (!page.open(QIODevice::WriteOnly))
         return false;
-    record::writeReportHtml(report, QDateTime::currentDateTime(), page);
+    record::writeReportHtml(report, record::DateTime::now(), [&](std::string_view part) {
+        page.write(part.data(), qint64(part.size()));
+    });
     return page.commit();
+}
+
+record::Range rangeOf(const RecordOptions &options)
+{
+    return {record::recordDate(options.von), record::recordDate(options.bis)};
 }
 
 int statusOf(const record::Report &report)
 {
-    return report.unreadable.isEmpty() ? 0 : 1;
+    return report.unreadable.empty() ? 0 : 1;
 }
 
 Printout printReport(const RecordOptions &options)
@@ -70,8 +78,8 @@ Printout printReport(const RecordOptions &options)
         return {1, withProgram(error)};
     if (const QString error = replaceError(options.html, options.ersetzen); !options.html.isEmpty() && !error.isEmpty())
         return {1, withProgram(error)};
-    const record::Report report = record::readReport(options.auswertung, {options.von, options.bis});
-    QString text = record::reportText(report);
+    const record::Report report = record::readReport(options.auswertung.toStdString(), rangeOf(options));
+    QString text = QString::fromStdString(record::reportText(report));
     if (!options.html.isEmpty()) {
         if (!writePage(options.html, report))
             return {1, withProgram(QCoreApplication::translate("Record", "Die Seite „%1“ kann nicht geschrieben werden.").arg(options.html))};
@@ -85,16 +93,17 @@ Printout openReport(const RecordOptions &options, const QString &protokoll)
 {
     const QString folder = options.berichtOrdner.isEmpty() ? protokoll : options.berichtOrdner;
     record::Report report;
-    report.folder = folder;
-    report.range = {options.von, options.bis};
+    report.folder = folder.toStdString();
+    report.range = rangeOf(options);
     int status = 1;
     if (folder.isEmpty())
-        report.unreadable << record::Place{QString(), 0,
-                                           QCoreApplication::translate("Record", "Es ist kein Ordner angegeben und kein Protokoll-Ordner eingestellt.")};
+        report.unreadable.push_back({{}, 0,
+                                     QCoreApplication::translate("Record", "Es ist kein Ordner angegeben und kein Protokoll-Ordner eingestellt.")
+                                         .toStdString()});
     else if (const QString error = folderError(folder); !error.isEmpty())
-        report.unreadable << record::Place{folder, 0, error};
+        report.unreadable.push_back({folder.toStdString(), 0, error.toStdString()});
     else {
-        report = record::readReport(folder, report.range);
+        report = record::readReport(folder.toStdString(), report.range);
         status = statusOf(report);
     }
     const QString page = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)

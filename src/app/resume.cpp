@@ -30,18 +30,19 @@ std::optional<record::Line> lastLineIn(const QString &path, const QString &login
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    const QList<record::CsvRecord> records = record::readCsv(text);
-    if (records.isEmpty() || records.front().fields != record::headerFields())
+    std::string text = file.readAll().toStdString();
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
+    const std::vector<record::CsvRecord> records = record::readCsv(text);
+    if (records.empty() || records.front().fields != record::headerFields())
         return std::nullopt;
+    const std::string account = login.toStdString();
     std::optional<record::Line> last;
-    for (qsizetype i = 1; i < records.size(); ++i) {
+    for (std::size_t i = 1; i < records.size(); ++i) {
         if (!records[i].complete)
             continue;
         const std::optional<record::Line> line = record::parseLine(records[i].fields);
-        if (line && line->player.login == login && (!last || line->time >= last->time))
+        if (line && line->player.login == account && (!last || line->time >= last->time))
             last = line;
     }
     return last;

@@ -1,64 +1,76 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "csv.h"
 
+#include <deque>
+
 namespace record {
 
 namespace {
 
-constexpr QChar Quote = QLatin1Char('"');
-constexpr QChar Apostrophe = QLatin1Char('\'');
+constexpr char Quote = '"';
+constexpr char Apostrophe = '\'';
 
 // Leading characters that make a spreadsheet evaluate a cell (=, +, -, @, and the tab and
 // carriage return it skips before them), and the apostrophe itself, so that reading back
 // can always take off one leading apostrophe.
-bool needsGuard(const QString &text)
+bool needsGuard(std::string_view text)
 {
-    static const QString leading = QStringLiteral("=+-@\t\r'");
-    return !text.isEmpty() && leading.contains(text.front());
+    return !text.empty() && std::string_view("=+-@\t\r'").find(text.front()) != std::string_view::npos;
 }
 
-bool needsQuotes(const QString &text)
+bool needsQuotes(std::string_view text)
 {
-    return text.contains(Separator) || text.contains(Quote) || text.contains(QLatin1Char('\n'))
-        || text.contains(QLatin1Char('\r'));
+    return text.find_first_of(";\"\n\r") != std::string_view::npos;
 }
 
-QStringView unguarded(QStringView text)
+std::string_view unguarded(std::string_view text)
 {
-    return text.startsWith(Apostrophe) ? text.mid(1) : text;
+    return !text.empty() && text.front() == Apostrophe ? text.substr(1) : text;
+}
+
+bool isLineEnd(char c)
+{
+    return c == '\n' || c == '\r';
 }
 
 } // namespace
 
-QString csvField(const QString &text)
+std::string csvField(std::string_view text)
 {
-    QString field = needsGuard(text) ? Apostrophe + text : text;
-    if (needsQuotes(field))
-        field = Quote + field.replace(Quote, QStringLiteral("\"\"")) + Quote;
-    return field;
+    const std::string field = needsGuard(text) ? Apostrophe + std::string(text) : std::string(text);
+    if (!needsQuotes(field))
+        return field;
+    std::string quoted(1, Quote);
+    for (const char c : field) {
+        if (c == Quote)
+            quoted += Quote;
+        quoted += c;
+    }
+    return quoted + Quote;
 }
 
-QString csvLine(const QStringList &fields)
+std::string csvLine(const Fields &fields)
 {
-    QStringList written;
-    written.reserve(fields.size());
-    for (const QString &field : fields)
-        written << csvField(field);
-    return written.join(Separator) + LineEnd;
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += Separator;
+        line += csvField(fields[i]);
+    }
+    return line += LineEnd;
 }
 
-void readCsv(QStringView text, const std::function<void(const CsvView &)> &take)
+void readCsv(std::string_view text, const std::function<void(const CsvView &)> &take)
 {
     CsvView current;
-    std::deque<QString> unquoted; // fields that had to be rewritten, kept while their record lives
+    std::deque<std::string> unquoted; // fields that had to be rewritten, kept while their record lives
     int line = 1;
-    qsizetype i = 0;
-    const qsizetype size = text.size();
-    const auto isLineEnd = [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); };
+    std::size_t i = 0;
+    const std::size_t size = text.size();
     while (i < size) {
         if (isLineEnd(text[i])) {
             // An empty line; "\r\n" counts once.
-            line += text[i] == QLatin1Char('\n') || (i + 1 < size && text[i + 1] != QLatin1Char('\n')) ? 1 : 0;
+            line += text[i] == '\n' || (i + 1 < size && text[i + 1] != '\n') ? 1 : 0;
             ++i;
             continue;
         }
@@ -66,46 +78,46 @@ void readCsv(QStringView text, const std::function<void(const CsvView &)> &take)
         current.fields.clear();
         unquoted.clear();
         for (;;) {
-            qsizetype from = i;
-            QString *rewritten = nullptr;
+            std::size_t from = i;
+            std::string *rewritten = nullptr;
             if (i < size && text[i] == Quote) {
                 // A quoted field: a view of it while it holds no doubled quote.
                 from = ++i;
                 while (i < size) {
-                    const QChar c = text[i];
+                    const char c = text[i];
                     if (c == Quote && i + 1 < size && text[i + 1] == Quote) {
                         if (!rewritten)
-                            rewritten = &unquoted.emplace_back(text.mid(from, i - from).toString());
+                            rewritten = &unquoted.emplace_back(text.substr(from, i - from));
                         *rewritten += Quote;
                         i += 2;
                         continue;
                     }
                     if (c == Quote)
                         break;
-                    line += c == QLatin1Char('\n') ? 1 : 0;
+                    line += c == '\n' ? 1 : 0;
                     if (rewritten)
                         *rewritten += c;
                     ++i;
                 }
-                const qsizetype end = i;
+                const std::size_t end = i;
                 if (i < size)
                     ++i; // the closing quote
                 // Text after the closing quote belongs to the field as well.
-                const qsizetype after = i;
+                const std::size_t after = i;
                 while (i < size && text[i] != Separator && !isLineEnd(text[i]))
                     ++i;
                 if (!rewritten && after < i)
-                    rewritten = &unquoted.emplace_back(text.mid(from, end - from).toString());
+                    rewritten = &unquoted.emplace_back(text.substr(from, end - from));
                 if (rewritten) {
-                    *rewritten += text.mid(after, i - after);
-                    current.fields << unguarded(*rewritten);
+                    *rewritten += text.substr(after, i - after);
+                    current.fields.push_back(unguarded(*rewritten));
                 } else {
-                    current.fields << unguarded(text.mid(from, end - from));
+                    current.fields.push_back(unguarded(text.substr(from, end - from)));
                 }
             } else {
                 while (i < size && text[i] != Separator && !isLineEnd(text[i]))
                     ++i;
-                current.fields << unguarded(text.mid(from, i - from));
+                current.fields.push_back(unguarded(text.substr(from, i - from)));
             }
             if (i < size && text[i] == Separator) {
                 ++i;
@@ -115,7 +127,7 @@ void readCsv(QStringView text, const std::function<void(const CsvView &)> &take)
         }
         current.complete = i < size;
         if (i < size) {
-            if (text[i] == QLatin1Char('\r') && i + 1 < size && text[i + 1] == QLatin1Char('\n'))
+            if (text[i] == '\r' && i + 1 < size && text[i + 1] == '\n')
                 ++i;
             ++i;
             ++line;
@@ -124,14 +136,13 @@ void readCsv(QStringView text, const std::function<void(const CsvView &)> &take)
     }
 }
 
-QList<CsvRecord> readCsv(QStringView text)
+std::vector<CsvRecord> readCsv(std::string_view text)
 {
-    QList<CsvRecord> records;
+    std::vector<CsvRecord> records;
     readCsv(text, [&](const CsvView &view) {
-        CsvRecord record{.fields = {}, .complete = view.complete, .line = view.line};
-        for (const QStringView field : view.fields)
-            record.fields << field.toString();
-        records << record;
+        records.push_back({.fields = Fields(view.fields.begin(), view.fields.end()),
+                           .complete = view.complete,
+                           .line = view.line});
     });
     return records;
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mistakes.h"
 
-#include <QCoreApplication>
+#include "text/noop.h"
+#include "text/text.h"
+#include "utf8.h"
 
 #include <cstdlib>
 #include <utility>
@@ -12,49 +14,49 @@ namespace {
 
 // From this level on the game asks for the fully reduced form.
 constexpr int ReducedFormLevel = 5;
-constexpr qint64 Largest = 65535;
+constexpr long long Largest = 65535;
 
-std::optional<qint64> count(QStringView text)
+std::optional<long long> count(std::string_view text)
 {
-    text = text.trimmed();
-    if (text.isEmpty() || text.size() > 5)
+    text = trimmed(text);
+    if (text.empty() || text.size() > 5)
         return std::nullopt;
-    qint64 value = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+    long long value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
             return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
+        value = value * 10 + (c - '0');
     }
     return value <= Largest ? std::optional(value) : std::nullopt;
 }
 
-bool sameValue(qint64 a, qint64 b, qint64 c, qint64 d)
+bool sameValue(long long a, long long b, long long c, long long d)
 {
     return a * d == b * c;
 }
 
-bool offByOneOrTwo(qint64 a, qint64 b)
+bool offByOneOrTwo(long long a, long long b)
 {
-    const qint64 off = std::llabs(a - b);
+    const long long off = std::llabs(a - b);
     return off >= 1 && off <= 2;
 }
 
 } // namespace
 
-std::optional<Mistake> classify(QStringView versuch, const Asked &asked)
+std::optional<Mistake> classify(std::string_view versuch, const Asked &asked)
 {
-    const qsizetype slash = versuch.indexOf(QLatin1Char('/'));
-    if (slash < 0)
+    const std::size_t slash = versuch.find('/');
+    if (slash == std::string_view::npos)
         return std::nullopt;
-    const auto a = count(versuch.left(slash));
-    const auto b = count(versuch.mid(slash + 1));
-    const qint64 c = asked.anzahl;
-    const qint64 n = asked.alle;
+    const auto a = count(versuch.substr(0, slash));
+    const auto b = count(versuch.substr(slash + 1));
+    const long long c = asked.anzahl;
+    const long long n = asked.alle;
     if (!a || !b || *b == 0 || n <= 0 || c < 0 || c > n)
         return std::nullopt;
     if (sameValue(*a, *b, c, n)) {
         // Reduced means the smallest numbers of that value.
-        qint64 x = *a, y = *b;
+        long long x = *a, y = *b;
         while (y != 0)
             x = std::exchange(y, x % y);
         const bool reduced = x == 1;
@@ -67,7 +69,7 @@ std::optional<Mistake> classify(QStringView versuch, const Asked &asked)
         return Mistake::Vertauscht;
     if (asked.counts) {
         for (int k = 0; k < game::ColourCount; ++k) {
-            const qint64 other = (*asked.counts)[std::size_t(k)];
+            const long long other = (*asked.counts)[std::size_t(k)];
             if (k != asked.index && other > 0 && other != c && sameValue(*a, *b, other, n))
                 return Mistake::AndereFarbe;
         }
@@ -77,7 +79,7 @@ std::optional<Mistake> classify(QStringView versuch, const Asked &asked)
     return std::nullopt;
 }
 
-QString mistakeName(Mistake mistake)
+std::string mistakeName(Mistake mistake)
 {
     static constexpr std::array<const char *, MistakeCount> names{
         //: A typical mistake: the squares of the other colours taken as the whole (5/31 for 5/36).
@@ -91,10 +93,10 @@ QString mistakeName(Mistake mistake)
         //: A typical mistake: the right value, not reduced where the level asks for it.
         QT_TRANSLATE_NOOP("Mistakes", "nicht gekürzt"),
     };
-    return QCoreApplication::translate("Mistakes", names[std::size_t(mistake)]);
+    return text::translate("Mistakes", names[std::size_t(mistake)]);
 }
 
-QString mistakeExplanation(Mistake mistake)
+std::string mistakeExplanation(Mistake mistake)
 {
     static constexpr std::array<const char *, MistakeCount> sentences{
         QT_TRANSLATE_NOOP("Mistakes",
@@ -114,7 +116,7 @@ QString mistakeExplanation(Mistake mistake)
                           "(10/36 statt 5/18); es hilft, Zähler und Nenner durch dieselbe Zahl zu teilen, "
                           "bis keine mehr passt."),
     };
-    return QCoreApplication::translate("Mistakes", sentences[std::size_t(mistake)]);
+    return text::translate("Mistakes", sentences[std::size_t(mistake)]);
 }
 
 } // namespace record

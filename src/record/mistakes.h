@@ -5,11 +5,10 @@
 
 #include "game/board.h"
 
-#include <QString>
-#include <QStringView>
-
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace record {
 
@@ -35,11 +34,11 @@ struct Asked {
 // The kind of a try typed as "Zähler/Nenner"; nothing for a right try, a try that is no
 // fraction, and a wrong one of no known kind. Where a try fits several kinds, the first in
 // the order of the enumeration is named.
-std::optional<Mistake> classify(QStringView versuch, const Asked &asked);
+std::optional<Mistake> classify(std::string_view versuch, const Asked &asked);
 
 // The German name of the kind, as the report shows it ("Anteil am Rest"), in the language
 // in use, and the one sentence that explains it and what helps.
-QString mistakeName(Mistake mistake);
-QString mistakeExplanation(Mistake mistake);
+std::string mistakeName(Mistake mistake);
+std::string mistakeExplanation(Mistake mistake);
 
 } // namespace record

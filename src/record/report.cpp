@@ -1,56 +1,74 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report.h"
 
+#include "collation.h"
 #include "csv.h"
+#include "file_name.h"
 #include "game/levels.h"
-#include "writer.h"
-
-#include <QCollator>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QHash>
-#include <QSet>
+#include "text/noop.h"
+#include "text/text.h"
+#include "utf8.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
 #include <unordered_map>
-#include <vector>
+
+#include <sys/stat.h>
+#if __has_include(<pwd.h>)
+#include <pwd.h>
+#endif
+#include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace record {
 
 namespace {
 
 // A report names this many places of each sort; the rest are counted.
-constexpr qsizetype PlacesNamed = 100;
+constexpr std::size_t PlacesNamed = 100;
 
-// A text given by QT_TRANSLATE_NOOP, in the language in use.
-QString translated(const char *text)
+std::string inLanguage(const char *text)
 {
-    return QCoreApplication::translate("Report", text);
+    return text::translate("Report", text);
+}
+
+std::string inLanguage(const char *text, std::initializer_list<std::string_view> values)
+{
+    return text::format(text::translate("Report", text), values);
+}
+
+void addOnce(std::vector<std::string> &list, const std::string &item)
+{
+    if (std::find(list.begin(), list.end(), item) == list.end())
+        list.push_back(item);
 }
 
 // What a report keeps of one child while it reads: the figures, and the chart's points
 // game by game.
 struct Tally {
     struct Game {
-        QDateTime start;
-        std::vector<quint16> points; // the score before the first question, then after each
+        DateTime start;
+        std::vector<std::uint16_t> points; // the score before the first question, then after each
     };
-    QString login;
-    QStringList machines;
+    std::string login;
+    std::vector<std::string> machines;
     int questions = 0;
     int rightAtFirstTry = 0;
     int highestLevel = 0;
     int highestPoints = 0;
-    qint64 seconds = 0;
+    long long seconds = 0;
     std::array<ColourFigures, game::ColourCount> colours{};
     Mistakes mistakes{};
     std::vector<Game> games;
     int lastFile = -1;
-    QDateTime first;
-    QDateTime last;
+    DateTime first;
+    DateTime last;
 
     void add(const Line &line, int file);
     void merge(Tally &&other);
@@ -59,24 +77,23 @@ struct Tally {
 
 // The try and the share it was typed for: counted squares over all squares, reduced where
 // the mistake is the reduction.
-QString exampleOf(QStringView versuch, Mistake kind, const Line &line, const Asked &asked)
+std::string exampleOf(std::string_view versuch, Mistake kind, const Line &line, const Asked &asked)
 {
-    const QString right = kind == Mistake::NichtGekuerzt
-        ? QStringLiteral("%1/%2").arg(line.richtigZaehler).arg(line.richtigNenner)
-        : QStringLiteral("%1/%2").arg(asked.anzahl).arg(asked.alle);
+    const auto fraction = [](int a, int b) { return std::to_string(a) + '/' + std::to_string(b); };
+    const std::string right = kind == Mistake::NichtGekuerzt ? fraction(line.richtigZaehler, line.richtigNenner)
+                                                             : fraction(asked.anzahl, asked.alle);
     //: An example of a mistake: %1 the try, %2 the share it was typed for: "5/31 statt 5/36".
-    return QCoreApplication::translate("Report", "%1 statt %2").arg(versuch.trimmed().toString(), right);
+    return inLanguage(QT_TRANSLATE_NOOP("Report", "%1 statt %2"), {trimmed(versuch), right});
 }
 
 void Tally::add(const Line &line, int file)
 {
-    if (!machines.contains(line.player.machine))
-        machines << line.player.machine;
+    addOnce(machines, line.player.machine);
     if (file != lastFile) {
-        games.push_back({line.player.gameStart, {quint16(line.punkteVorher)}});
+        games.push_back({line.player.gameStart, {std::uint16_t(line.punkteVorher)}});
         lastFile = file;
     }
-    games.back().points.push_back(quint16(line.punkteNachher));
+    games.back().points.push_back(std::uint16_t(line.punkteNachher));
     ++questions;
     const bool right = line.rightAtFirstTry();
     rightAtFirstTry += right ? 1 : 0;
@@ -102,21 +119,26 @@ void Tally::add(const Line &line, int file)
                       .niveau = line.niveau,
                       .counts = line.anzahl ? &*line.anzahl : nullptr,
                       .index = index};
-    for (const QStringView versuch : QStringView(line.versuche).split(u" | ")) {
+    const std::string_view separator = " | ";
+    std::string_view rest = line.versuche;
+    for (;;) {
+        const std::size_t end = std::min(rest.find(separator), rest.size());
+        const std::string_view versuch = rest.substr(0, end);
         if (const std::optional<Mistake> kind = classify(versuch, asked)) {
             MistakeFigures &figures = mistakes[std::size_t(*kind)];
             if (figures.count++ == 0)
                 figures.example = exampleOf(versuch, *kind, line, asked);
         }
+        if (end == rest.size())
+            break;
+        rest.remove_prefix(end + separator.size());
     }
 }
 
 void Tally::merge(Tally &&other)
 {
-    for (const QString &machine : std::as_const(other.machines)) {
-        if (!machines.contains(machine))
-            machines << machine;
-    }
+    for (const std::string &machine : other.machines)
+        addOnce(machines, machine);
     questions += other.questions;
     rightAtFirstTry += other.rightAtFirstTry;
     highestLevel = std::max(highestLevel, other.highestLevel);
@@ -138,12 +160,12 @@ void Tally::merge(Tally &&other)
         last = other.last;
 }
 
-QList<ColourFigures> asked(const std::array<ColourFigures, game::ColourCount> &colours)
+std::vector<ColourFigures> asked(const std::array<ColourFigures, game::ColourCount> &colours)
 {
-    QList<ColourFigures> result;
+    std::vector<ColourFigures> result;
     for (std::size_t k = 0; k < colours.size(); ++k) {
         if (colours[k].questions > 0) {
-            result << colours[k];
+            result.push_back(colours[k]);
             result.back().farbe = colourText(std::uint8_t(k));
         }
     }
@@ -165,7 +187,7 @@ Child Tally::child() const
                 .first = first,
                 .last = last,
                 .mistakes = mistakes};
-    child.machines.sort();
+    std::sort(child.machines.begin(), child.machines.end());
     std::stable_sort(child.colours.begin(), child.colours.end(),
                      [](const ColourFigures &a, const ColourFigures &b) { return a.missed() > b.missed(); });
     std::vector<const Game *> order;
@@ -174,21 +196,21 @@ Child Tally::child() const
     std::stable_sort(order.begin(), order.end(), [](const Game *a, const Game *b) { return a->start < b->start; });
     for (const Game *g : order) {
         for (std::size_t i = 0; i < g->points.size(); ++i)
-            child.points << PointsAt{g->points[i], i == 0};
+            child.points.push_back({g->points[i], i == 0});
     }
     return child;
 }
 
 // The children of one class while they are read, by login.
-using Tallies = std::unordered_map<QString, Tally>;
+using Tallies = std::unordered_map<std::string, Tally>;
 
-ClassReport classOf(const QString &name, Tallies &tallies)
+ClassReport classOf(const std::string &name, Tallies &tallies)
 {
     ClassReport result{.name = name, .children = {}, .colours = {}};
     std::array<ColourFigures, game::ColourCount> colours{};
     for (auto &[login, tally] : tallies) {
         tally.login = login;
-        result.children << tally.child();
+        result.children.push_back(tally.child());
         // The chart's points now live in the child.
         std::vector<Tally::Game>().swap(tally.games);
         for (std::size_t k = 0; k < colours.size(); ++k) {
@@ -196,99 +218,135 @@ ClassReport classOf(const QString &name, Tallies &tallies)
             colours[k].rightAtFirstTry += tally.colours[k].rightAtFirstTry;
         }
     }
-    QCollator collator{QLocale(QLocale::German)};
-    collator.setNumericMode(true);
     std::sort(result.children.begin(), result.children.end(),
-              [&](const Child &a, const Child &b) { return collator.compare(a.login, b.login) < 0; });
+              [](const Child &a, const Child &b) { return collatesBefore(a.login, b.login); });
     result.colours = asked(colours);
     return result;
+}
+
+// The last part of a path, as a folder's name is shown.
+std::string fileNameOf(const fs::path &path)
+{
+    return path.filename().string();
+}
+
+std::string joinPath(const std::string &folder, const std::string &name)
+{
+    return folder.empty() || folder.back() == '/' ? folder + name : folder + '/' + name;
 }
 
 // Reads one folder tree, file by file, into the tallies of its classes.
 class Reader {
 public:
-    Reader(Report &report, const QString &root)
+    Reader(Report &report, const std::string &root)
         : report_(report)
-        , root_(QFileInfo(root).canonicalFilePath())
     {
+        std::error_code error;
+        root_ = fs::canonical(root, error).string();
     }
 
-    void readFolder(const QString &path, const QString &group)
+    void readFolder(const std::string &path, const std::optional<std::string> &group)
     {
-        const QFileInfo info(path);
-        if (!info.isReadable() || !info.isExecutable()) {
-            unreadable(path, QCoreApplication::translate("Report", "keine Leserechte"));
+        if (::access(path.c_str(), R_OK | X_OK) != 0) {
+            unreadable(path, inLanguage(QT_TRANSLATE_NOOP("Report", "keine Leserechte")));
             return;
         }
-        const QDir dir(path);
-        const QFileInfoList entries =
-            dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-        for (const QFileInfo &entry : entries) {
-            if (entry.isDir()) {
+        // By name, as a listing shows them.
+        std::vector<std::string> names;
+        std::error_code error;
+        for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error))
+            names.push_back(it->path().filename().string());
+        std::sort(names.begin(), names.end());
+        for (const std::string &name : names) {
+            const std::string entry = joinPath(path, name);
+            if (fs::is_directory(entry, error)) {
                 // A linked folder may lead anywhere, or in a circle.
-                if (!entry.isSymLink())
-                    readFolder(entry.filePath(), group.isNull() ? entry.fileName() : group);
+                if (!fs::is_symlink(fs::symlink_status(entry, error)))
+                    readFolder(entry, group ? group : std::optional(name));
                 continue;
             }
-            if (entry.suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0)
-                readFile(entry, group.isNull() ? QString(QLatin1String("")) : group);
+            const std::size_t dot = name.rfind('.');
+            if (dot != std::string::npos && lowerAscii(name.substr(dot + 1)) == "csv")
+                readFile(entry, name, group.value_or(std::string()));
         }
     }
 
-    std::map<QString, Tallies> groups;
+    std::map<std::string, Tallies> groups;
 
 private:
-    void unreadable(const QString &path, const QString &why)
+    static std::string lowerAscii(std::string text)
+    {
+        for (char &c : text)
+            c = c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+        return text;
+    }
+
+    void unreadable(const std::string &path, const std::string &why)
     {
         if (report_.unreadable.size() < PlacesNamed)
-            report_.unreadable << Place{path, 0, why};
+            report_.unreadable.push_back({path, 0, why});
     }
 
-    void skip(const QString &path, int line, const QString &why)
+    void skip(const std::string &path, int line, const std::string &why)
     {
         if (report_.skipped.size() < PlacesNamed)
-            report_.skipped << Place{path, line, why};
+            report_.skipped.push_back({path, line, why});
     }
 
-    bool inside(const QFileInfo &entry) const
+    bool inside(const std::string &path) const
     {
-        const QString target = entry.canonicalFilePath();
-        return !target.isEmpty() && target.startsWith(root_ + QLatin1Char('/'));
+        std::error_code error;
+        const std::string target = fs::canonical(path, error).string();
+        return !error && target.starts_with(root_ + '/');
     }
 
-    void readFile(const QFileInfo &entry, const QString &group)
+    // The whole file as text; nothing, with the reason, where it cannot be read.
+    std::optional<std::string> contents(const std::string &path, std::string &why)
     {
-        const QString path = entry.filePath();
-        if (entry.isSymLink() && !inside(entry)) {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) {
+            why = ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), R_OK) != 0
+                ? inLanguage(QT_TRANSLATE_NOOP("Report", "keine Leserechte"))
+                : std::strerror(errno);
+            return std::nullopt;
+        }
+        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (file.bad()) {
+            why = std::strerror(errno);
+            return std::nullopt;
+        }
+        return validUtf8(bytes);
+    }
+
+    void readFile(const std::string &path, const std::string &name, const std::string &group)
+    {
+        std::error_code error;
+        if (fs::is_symlink(fs::symlink_status(path, error)) && !inside(path)) {
             ++report_.skippedFiles;
-            skip(path, 0, QCoreApplication::translate("Report", "eine Verknüpfung, die aus dem Ordner hinausführt; nicht gelesen"));
+            skip(path, 0, inLanguage(QT_TRANSLATE_NOOP("Report", "eine Verknüpfung, die aus dem Ordner hinausführt; nicht gelesen")));
             return;
         }
         // A pipe or a device would keep the report waiting, or reading, for ever.
-        if (!entry.isFile()) {
+        if (!fs::is_regular_file(path, error)) {
             ++report_.skippedFiles;
-            skip(path, 0, QCoreApplication::translate("Report", "keine Aufzeichnung des Spiels"));
+            skip(path, 0, inLanguage(QT_TRANSLATE_NOOP("Report", "keine Aufzeichnung des Spiels")));
             return;
         }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            unreadable(path, entry.exists() && !entry.isReadable() ? QCoreApplication::translate("Report", "keine Leserechte") : file.errorString());
+        std::string why;
+        const std::optional<std::string> read = contents(path, why);
+        if (!read) {
+            unreadable(path, why);
             return;
         }
-        QString text = QString::fromUtf8(file.readAll());
-        if (file.error() != QFileDevice::NoError) {
-            unreadable(path, file.errorString());
-            return;
-        }
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
+        std::string_view text = *read;
+        if (text.starts_with("\xEF\xBB\xBF"))
+            text.remove_prefix(3);
         const int fileIndex = report_.files;
         Tallies &tallies = groups[group];
         // A record file bears its writer's login in its name; its owner is the pupil where
         // the school's folder gives each pupil their own account.
-        const QString name = entry.fileName();
-        const QString owner = ownerOf(entry);
-        const bool ownerCounts = !owner.isEmpty() && owner != currentUser() && owner != QLatin1String("root");
+        const std::string owner = ownerOf(path);
+        const bool ownerCounts = !owner.empty() && owner != currentUser() && owner != "root";
         bool first = true;
         bool isRecord = false;
         Tally *tally = nullptr;
@@ -302,8 +360,8 @@ private:
             if (!line) {
                 ++report_.skippedLines;
                 skip(path, record.line,
-                     record.complete ? QCoreApplication::translate("Report", "nicht lesbar")
-                                     : QCoreApplication::translate("Report", "abgeschnitten"));
+                     record.complete ? inLanguage(QT_TRANSLATE_NOOP("Report", "nicht lesbar"))
+                                     : inLanguage(QT_TRANSLATE_NOOP("Report", "abgeschnitten")));
                 return;
             }
             if (!report_.range.contains(line->player.gameStart))
@@ -311,64 +369,69 @@ private:
             if (!tally || line->player.login != tally->login) {
                 tally = &tallies[line->player.login];
                 tally->login = line->player.login;
-                const bool byName = name.startsWith(namePart(tally->login) + QLatin1Char('_'));
+                const bool byName = name.starts_with(namePart(tally->login) + '_');
                 if ((!byName || (ownerCounts && owner != tally->login)) && report_.otherName.size() < PlacesNamed)
-                    report_.otherName << Place{
-                        path, record.line,
-                        //: %1: the login in the line, %2: the file's owner.
-                        byName ? QCoreApplication::translate("Report", "„%1“ in einer Datei von „%2“").arg(tally->login, owner)
-                               : QCoreApplication::translate("Report", "„%1“ in einer Datei, deren Name einen anderen nennt")
-                                     .arg(tally->login)};
+                    report_.otherName.push_back(
+                        {path, record.line,
+                         //: %1: the login in the line, %2: the file's owner.
+                         byName ? inLanguage(QT_TRANSLATE_NOOP("Report", "„%1“ in einer Datei von „%2“"), {tally->login, owner})
+                                : inLanguage(QT_TRANSLATE_NOOP("Report", "„%1“ in einer Datei, deren Name einen anderen nennt"),
+                                     {tally->login})});
             }
             tally->add(*line, fileIndex);
         });
         if (!isRecord) {
             ++report_.skippedFiles;
-            skip(path, 0, QCoreApplication::translate("Report", "keine Aufzeichnung des Spiels"));
+            skip(path, 0, inLanguage(QT_TRANSLATE_NOOP("Report", "keine Aufzeichnung des Spiels")));
             return;
         }
         ++report_.files;
     }
 
     // The first line of a record file, with or without the last column.
-    static bool isHeader(const QList<QStringView> &fields)
+    static bool isHeader(const std::vector<std::string_view> &fields)
     {
-        static const QStringList header = headerFields();
+        static const Fields header = headerFields();
         if (fields.size() != header.size() && fields.size() != OldColumnCount)
             return false;
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (fields[i] != header[i])
-                return false;
+        return std::equal(fields.begin(), fields.end(), header.begin());
+    }
+
+    // Asking the system for an account's name costs more than reading a small file. Files
+    // a browser was given belong to no account.
+    std::string ownerOf([[maybe_unused]] const std::string &path)
+    {
+#if __has_include(<pwd.h>) && !defined(__EMSCRIPTEN__)
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0)
+            return {};
+        auto known = owners_.find(info.st_uid);
+        if (known == owners_.end()) {
+            const passwd *account = ::getpwuid(info.st_uid);
+            known = owners_.emplace(info.st_uid, account ? account->pw_name : "").first;
         }
-        return true;
+        return known->second;
+#else
+        return {};
+#endif
     }
 
-    // Asking the system for an account's name costs more than reading a small file.
-    QString ownerOf(const QFileInfo &entry)
+    static const std::string &currentUser()
     {
-        const uint id = entry.ownerId();
-        auto known = owners_.find(id);
-        if (known == owners_.end())
-            known = owners_.insert(id, entry.owner());
-        return *known;
-    }
-
-    static QString currentUser()
-    {
-        static const QString user = thisPlayer().login;
+        static const std::string user = loginName();
         return user;
     }
 
     Report &report_;
-    QString root_;
-    QHash<uint, QString> owners_;
+    std::string root_;
+    std::unordered_map<unsigned, std::string> owners_;
 };
 
 } // namespace
 
-bool Range::contains(const QDateTime &gameStart) const
+bool Range::contains(const DateTime &gameStart) const
 {
-    const QDate day = gameStart.date();
+    const Date day = gameStart.date();
     return (von.isNull() || day >= von) && (bis.isNull() || day <= bis);
 }
 
@@ -439,7 +502,7 @@ int Report::questions() const
     return n;
 }
 
-ClassReport classReport(const QString &name, const QList<Line> &lines)
+ClassReport classReport(const std::string &name, const std::vector<Line> &lines)
 {
     Tallies tallies;
     for (const Line &line : lines)
@@ -447,28 +510,30 @@ ClassReport classReport(const QString &name, const QList<Line> &lines)
     return classOf(name, tallies);
 }
 
-Report readReport(const QString &folder, const Range &range)
+Report readReport(const std::string &folder, const Range &range)
 {
     Report report;
     report.folder = folder;
     report.range = range;
     Reader reader(report, folder);
-    reader.readFolder(folder, QString());
+    reader.readFolder(folder, std::nullopt);
     auto &groups = reader.groups;
     std::erase_if(groups, [](const auto &group) { return group.second.empty(); });
     // Subfolders are classes when no child plays in two of them.
     bool shared = groups.size() < 2;
-    QSet<QString> seen;
+    std::set<std::string> seen;
     for (auto group = groups.begin(); group != groups.end() && !shared; ++group) {
         for (const auto &entry : group->second) {
-            if (seen.contains(entry.first)) {
+            if (!seen.insert(entry.first).second) {
                 shared = true;
                 break;
             }
-            seen.insert(entry.first);
         }
     }
-    const QString folderName = QFileInfo(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())).fileName();
+    fs::path absolute = fs::absolute(folder).lexically_normal();
+    if (!absolute.has_filename() && absolute.has_parent_path() && absolute != absolute.root_path())
+        absolute = absolute.parent_path();
+    const std::string folderName = fileNameOf(absolute);
     if (shared) {
         Tallies all;
         for (auto &[name, tallies] : groups) {
@@ -476,158 +541,159 @@ Report readReport(const QString &folder, const Range &range)
                 all[login].merge(std::move(tally));
         }
         groups.clear();
-        report.classes << classOf(folderName, all);
+        report.classes.push_back(classOf(folderName, all));
     } else {
         for (auto &[name, tallies] : groups)
-            report.classes << classOf(name.isEmpty() ? folderName : name, tallies);
+            report.classes.push_back(classOf(name.empty() ? folderName : name, tallies));
     }
     return report;
 }
 
-QString shareText(int part, int whole)
+std::string shareText(int part, int whole)
 {
     if (whole == 0)
-        return QStringLiteral("–");
-    return QCoreApplication::translate("Report", "%1 % (%2 von %3)").arg(qRound(100.0 * part / whole)).arg(part).arg(whole);
+        return "–";
+    const double percent = 100.0 * part / whole;
+    return inLanguage(QT_TRANSLATE_NOOP("Report", "%1 % (%2 von %3)"),
+              {std::to_string(int(percent + 0.5)), std::to_string(part), std::to_string(whole)});
 }
 
-QString durationText(qint64 seconds)
+std::string durationText(long long seconds)
 {
-    const qint64 hours = seconds / 3600;
-    const qint64 minutes = seconds / 60 % 60;
+    const long long hours = seconds / 3600;
+    const long long minutes = seconds / 60 % 60;
     if (hours > 0)
         //: A time: %1 hours and %2 minutes.
-        return QCoreApplication::translate("Report", "%1 h %2 min").arg(hours).arg(minutes);
+        return inLanguage(QT_TRANSLATE_NOOP("Report", "%1 h %2 min"), {std::to_string(hours), std::to_string(minutes)});
     if (minutes > 0)
         //: A time: %1 minutes and %2 seconds.
-        return QCoreApplication::translate("Report", "%1 min %2 s").arg(minutes).arg(seconds % 60);
-    return QStringLiteral("%1 s").arg(seconds);
+        return inLanguage(QT_TRANSLATE_NOOP("Report", "%1 min %2 s"), {std::to_string(minutes), std::to_string(seconds % 60)});
+    return std::to_string(seconds) + " s";
 }
 
-QString levelText(int niveau)
+std::string levelText(int niveau)
 {
-    return QStringLiteral("%1 (%2)").arg(niveau).arg(QString::fromStdString(game::Niveauname(std::uint8_t(niveau))));
+    return std::to_string(niveau) + " (" + game::Niveauname(std::uint8_t(niveau)) + ')';
 }
 
-QString missedText(const QList<ColourFigures> &colours, int most)
+std::string missedText(const std::vector<ColourFigures> &colours, std::size_t most)
 {
-    QStringList parts;
+    std::vector<std::string> parts;
     for (const ColourFigures &colour : colours) {
         if (colour.missed() == 0 || parts.size() == most)
             break;
-        parts << QStringLiteral("%1 (%2)").arg(colourShown(colour.farbe), QString::number(colour.missed()));
+        parts.push_back(colourShown(colour.farbe) + " (" + std::to_string(colour.missed()) + ')');
     }
-    return parts.isEmpty() ? QCoreApplication::translate("Report", "keine") : parts.join(QStringLiteral(", "));
+    return parts.empty() ? inLanguage(QT_TRANSLATE_NOOP("Report", "keine")) : joined(parts, ", ");
 }
 
-QString mistakesText(const Mistakes &mistakes)
+std::string mistakesText(const Mistakes &mistakes)
 {
-    QStringList parts;
+    std::vector<std::string> parts;
     for (std::size_t k = 0; k < MistakeCount; ++k) {
         if (mistakes[k].count > 0)
             //: A kind of mistake in a child's report: %1 its name, %2 how often, %3 an example.
-            parts << QCoreApplication::translate("Report", "%1: %2 (z. B. %3)")
-                         .arg(mistakeName(Mistake(k)), QString::number(mistakes[k].count), mistakes[k].example);
+            parts.push_back(inLanguage(QT_TRANSLATE_NOOP("Report", "%1: %2 (z. B. %3)"),
+                               {mistakeName(Mistake(k)), std::to_string(mistakes[k].count), mistakes[k].example}));
     }
-    return parts.isEmpty() ? QCoreApplication::translate("Report", "keine") : parts.join(QStringLiteral("; "));
+    return parts.empty() ? inLanguage(QT_TRANSLATE_NOOP("Report", "keine")) : joined(parts, "; ");
 }
 
-QString rangeText(const Range &range)
+std::string rangeText(const Range &range)
 {
     //: The days of a report's range: a date format (Qt's QDate::toString).
-    const QString format = QCoreApplication::translate("Report", "dd.MM.yyyy");
+    const std::string format = inLanguage(QT_TRANSLATE_NOOP("Report", "dd.MM.yyyy"));
     if (!range.von.isNull() && !range.bis.isNull())
-        return QCoreApplication::translate("Report", "Spiele vom %1 bis %2").arg(range.von.toString(format), range.bis.toString(format));
+        return inLanguage(QT_TRANSLATE_NOOP("Report", "Spiele vom %1 bis %2"), {range.von.toString(format), range.bis.toString(format)});
     if (!range.von.isNull())
-        return QCoreApplication::translate("Report", "Spiele ab %1").arg(range.von.toString(format));
+        return inLanguage(QT_TRANSLATE_NOOP("Report", "Spiele ab %1"), {range.von.toString(format)});
     if (!range.bis.isNull())
-        return QCoreApplication::translate("Report", "Spiele bis %1").arg(range.bis.toString(format));
+        return inLanguage(QT_TRANSLATE_NOOP("Report", "Spiele bis %1"), {range.bis.toString(format)});
     return {};
 }
 
-QString placeText(const Place &place)
+std::string placeText(const Place &place)
 {
     if (place.line > 0)
         //: A place in the records: %1 the file, %2 the line, %3 what is wrong there.
-        return QCoreApplication::translate("Report", "%1, Zeile %2: %3").arg(place.path, QString::number(place.line), place.why);
-    if (place.path.isEmpty())
+        return inLanguage(QT_TRANSLATE_NOOP("Report", "%1, Zeile %2: %3"), {place.path, std::to_string(place.line), place.why});
+    if (place.path.empty())
         return place.why;
-    return QStringLiteral("%1: %2").arg(place.path, place.why);
+    return place.path + ": " + place.why;
 }
 
-QString countsText(const Report &report)
+std::string countsText(const Report &report)
 {
-    return QCoreApplication::translate("Report", "Kinder: %1 · Spiele: %2 · Fragen: %3 · Aufzeichnungen: %4")
-        .arg(report.children())
-        .arg(report.games())
-        .arg(report.questions())
-        .arg(report.files);
+    return inLanguage(QT_TRANSLATE_NOOP("Report", "Kinder: %1 · Spiele: %2 · Fragen: %3 · Aufzeichnungen: %4"),
+              {std::to_string(report.children()), std::to_string(report.games()),
+               std::to_string(report.questions()), std::to_string(report.files)});
 }
 
-QString countsText(const ClassReport &classReport)
+std::string countsText(const ClassReport &classReport)
 {
-    return QCoreApplication::translate("Report", "Kinder: %1 · Spiele: %2 · Fragen: %3")
-        .arg(classReport.children.size())
-        .arg(classReport.games())
-        .arg(classReport.questions());
+    return inLanguage(QT_TRANSLATE_NOOP("Report", "Kinder: %1 · Spiele: %2 · Fragen: %3"),
+              {std::to_string(classReport.children.size()), std::to_string(classReport.games()),
+               std::to_string(classReport.questions())});
 }
 
 namespace {
 
-void placesText(QStringList &out, const char *heading, const QList<Place> &places, int count)
+void placesText(std::vector<std::string> &out, const char *heading, const std::vector<Place> &places, int count)
 {
     if (count == 0)
         return;
-    out << translated(heading).arg(count);
+    out.push_back(inLanguage(heading, {std::to_string(count)}));
     for (const Place &place : places)
-        out << QStringLiteral("  ") + placeText(place);
-    if (count > places.size())
-        out << QStringLiteral("  ") + QCoreApplication::translate("Report", "und %1 weitere").arg(count - places.size());
+        out.push_back("  " + placeText(place));
+    if (std::size_t(count) > places.size())
+        out.push_back("  " + inLanguage(QT_TRANSLATE_NOOP("Report", "und %1 weitere"), {std::to_string(count - int(places.size()))}));
 }
 
-void childText(QStringList &out, const Child &child)
+void childText(std::vector<std::string> &out, const Child &child)
 {
-    out << QString() << QCoreApplication::translate("Report", "%1 (Rechner: %2)").arg(child.login, child.machines.join(QStringLiteral(", ")))
-        << QCoreApplication::translate("Report", "  Spiele: %1").arg(child.games) << QCoreApplication::translate("Report", "  Fragen: %1").arg(child.questions)
-        << QCoreApplication::translate("Report", "  Beim ersten Versuch richtig: %1").arg(shareText(child.rightAtFirstTry, child.questions))
-        << QCoreApplication::translate("Report", "  Höchstes Niveau: %1").arg(levelText(child.highestLevel))
-        << QCoreApplication::translate("Report", "  Höchste Punktzahl: %1").arg(child.highestPoints)
-        << QCoreApplication::translate("Report", "  Zeit für die Fragen: %1").arg(durationText(child.seconds))
-        << QCoreApplication::translate("Report", "  Am häufigsten falsch: %1").arg(missedText(child.colours))
-        << QCoreApplication::translate("Report", "  Typische Fehler: %1").arg(mistakesText(child.mistakes));
+    out.insert(out.end(),
+               {std::string(), inLanguage(QT_TRANSLATE_NOOP("Report", "%1 (Rechner: %2)"), {child.login, joined(child.machines, ", ")}),
+                inLanguage(QT_TRANSLATE_NOOP("Report", "  Spiele: %1"), {std::to_string(child.games)}),
+                inLanguage(QT_TRANSLATE_NOOP("Report", "  Fragen: %1"), {std::to_string(child.questions)}),
+                inLanguage(QT_TRANSLATE_NOOP("Report", "  Beim ersten Versuch richtig: %1"), {shareText(child.rightAtFirstTry, child.questions)}),
+                inLanguage(QT_TRANSLATE_NOOP("Report", "  Höchstes Niveau: %1"), {levelText(child.highestLevel)}),
+                inLanguage(QT_TRANSLATE_NOOP("Report", "  Höchste Punktzahl: %1"), {std::to_string(child.highestPoints)}),
+                inLanguage(QT_TRANSLATE_NOOP("Report", "  Zeit für die Fragen: %1"), {durationText(child.seconds)}),
+                inLanguage(QT_TRANSLATE_NOOP("Report", "  Am häufigsten falsch: %1"), {missedText(child.colours)}),
+                inLanguage(QT_TRANSLATE_NOOP("Report", "  Typische Fehler: %1"), {mistakesText(child.mistakes)})});
 }
 
 } // namespace
 
-QList<Place> skippedLines(const Report &report)
+std::vector<Place> skippedLines(const Report &report)
 {
-    QList<Place> places;
+    std::vector<Place> places;
     std::copy_if(report.skipped.begin(), report.skipped.end(), std::back_inserter(places),
                  [](const Place &place) { return place.line > 0; });
     return places;
 }
 
-QList<Place> skippedFiles(const Report &report)
+std::vector<Place> skippedFiles(const Report &report)
 {
-    QList<Place> places;
+    std::vector<Place> places;
     std::copy_if(report.skipped.begin(), report.skipped.end(), std::back_inserter(places),
                  [](const Place &place) { return place.line == 0; });
     return places;
 }
 
-QString mostCommonText(const ClassReport &classReport)
+std::string mostCommonText(const ClassReport &classReport)
 {
     const std::optional<Mistake> most = classReport.mostCommonMistake();
-    return most ? mistakeName(*most) : QCoreApplication::translate("Report", "keiner");
+    return most ? mistakeName(*most) : inLanguage(QT_TRANSLATE_NOOP("Report", "keiner"));
 }
 
-QString reportText(const Report &report)
+std::string reportText(const Report &report)
 {
-    QStringList out;
-    out << QCoreApplication::translate("Report", "Auswertung von „%1“").arg(report.folder);
+    std::vector<std::string> out;
+    out.push_back(inLanguage(QT_TRANSLATE_NOOP("Report", "Auswertung von „%1“"), {report.folder}));
     if (!report.range.isWhole())
-        out << rangeText(report.range);
-    out << countsText(report);
+        out.push_back(rangeText(report.range));
+    out.push_back(countsText(report));
     placesText(out, QT_TRANSLATE_NOOP("Report", "Nicht lesbar, fehlt in der Auswertung: %1"), report.unreadable,
                int(report.unreadable.size()));
     placesText(out, QT_TRANSLATE_NOOP("Report", "Nicht lesbare Zeilen (übersprungen): %1"),
@@ -636,23 +702,24 @@ QString reportText(const Report &report)
                skippedFiles(report), report.skippedFiles);
     placesText(out, QT_TRANSLATE_NOOP("Report", "Unter anderem Namen geschrieben: %1"), report.otherName,
                int(report.otherName.size()));
-    if (report.children() == 0 && report.unreadable.isEmpty())
-        out << QCoreApplication::translate("Report", "In diesem Ordner liegen keine Aufzeichnungen mit Fragen.");
+    if (report.children() == 0 && report.unreadable.empty())
+        out.push_back(inLanguage(QT_TRANSLATE_NOOP("Report", "In diesem Ordner liegen keine Aufzeichnungen mit Fragen.")));
     for (const ClassReport &classReport : report.classes) {
         if (report.classes.size() > 1)
-            out << QString() << QCoreApplication::translate("Report", "Klasse „%1“").arg(classReport.name) << countsText(classReport);
-        if (!classReport.children.isEmpty())
-            out << QCoreApplication::translate("Report", "Häufigster Fehler der Klasse: %1").arg(mostCommonText(classReport));
+            out.insert(out.end(), {std::string(), inLanguage(QT_TRANSLATE_NOOP("Report", "Klasse „%1“"), {classReport.name}),
+                                   countsText(classReport)});
+        if (!classReport.children.empty())
+            out.push_back(inLanguage(QT_TRANSLATE_NOOP("Report", "Häufigster Fehler der Klasse: %1"), {mostCommonText(classReport)}));
         for (const Child &child : classReport.children)
             childText(out, child);
-        if (!classReport.colours.isEmpty()) {
-            out << QString() << QCoreApplication::translate("Report", "Die Klasse nach Farben, beim ersten Versuch richtig:");
+        if (!classReport.colours.empty()) {
+            out.push_back(std::string());
+            out.push_back(inLanguage(QT_TRANSLATE_NOOP("Report", "Die Klasse nach Farben, beim ersten Versuch richtig:")));
             for (const ColourFigures &colour : classReport.colours)
-                out << QStringLiteral("  %1: %2").arg(colourShown(colour.farbe),
-                                                     shareText(colour.rightAtFirstTry, colour.questions));
+                out.push_back("  " + colourShown(colour.farbe) + ": " + shareText(colour.rightAtFirstTry, colour.questions));
         }
     }
-    return out.join(QLatin1Char('\n'));
+    return joined(out, "\n");
 }
 
 } // namespace record

@@ -2,12 +2,14 @@
 #include "report_html.h"
 
 #include "game/tables.h"
-#include "language/language.h"
-
-#include <QBuffer>
-#include <QCoreApplication>
+#include "text/noop.h"
+#include "text/text.h"
+#include "utf8.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
 
 namespace record {
 
@@ -16,14 +18,36 @@ namespace {
 // Marks a page as the report's, so that writing a new one may replace it.
 constexpr char PageMark[] = R"(<meta name="generator" content="Mosaika II, Auswertung">)";
 
-QString esc(const QString &text)
+std::string esc(std::string_view text)
 {
-    return text.toHtmlEscaped();
+    return htmlEscaped(text);
 }
 
-QString num(double value)
+// One decimal, a tie rounded away from zero: the figures of the charts as pages made before
+// have them.
+std::string num(double value)
 {
-    return QString::number(value, 'f', 1);
+    const double tenfold = value * 10;
+    const bool tie = std::fma(value, 10, -tenfold) == 0 && std::fabs(tenfold - std::trunc(tenfold)) == 0.5;
+    char digits[64];
+    if (tie) {
+        const long long rounded = (long long)(std::trunc(tenfold) + (value < 0 ? -1 : 1));
+        const long long whole = (rounded < 0 ? -rounded : rounded);
+        std::snprintf(digits, sizeof digits, "%s%lld.%lld", rounded < 0 ? "-" : "", whole / 10, whole % 10);
+    } else {
+        std::snprintf(digits, sizeof digits, "%.1f", value);
+    }
+    return digits;
+}
+
+std::string said(const char *text)
+{
+    return esc(text::translate("Report", text));
+}
+
+std::string inLanguage(const char *text, std::initializer_list<std::string_view> values = {})
+{
+    return text::format(text::translate("Report", text), values);
 }
 
 const char *const Style = R"(
@@ -70,28 +94,24 @@ section.class:first-of-type { break-before: auto; page-break-before: auto; }
 )";
 
 // "#rrggbb" of a palette colour, stored as $00BBGGRR.
-QString paletteColour(int index)
+std::string paletteColour(int index)
 {
     const std::uint32_t bgr = game::Farben[std::size_t(index)];
     const std::uint32_t rgb = (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
-    return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
-}
-
-// A text of the report in the language in use, ready for the page.
-QString said(const char *text)
-{
-    return esc(QCoreApplication::translate("Report", text));
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", unsigned(rgb));
+    return text;
 }
 
 // A square of the colour; a sum shows its light and its dark shade side by side.
-QString swatch(const QString &farbe, double x, double y, double side)
+std::string swatch(std::string_view farbe, double x, double y, double side)
 {
     const int index = colourIndexOf(farbe);
     if (index < 0)
         return {};
     const auto rect = [&](double left, double width, int colour) {
-        return QStringLiteral(R"(<rect class="swatch" x="%1" y="%2" width="%3" height="%4" fill="%5"/>)")
-            .arg(num(left), num(y), num(width), num(side), paletteColour(colour));
+        return text::format(R"(<rect class="swatch" x="%1" y="%2" width="%3" height="%4" fill="%5"/>)",
+                            {num(left), num(y), num(width), num(side), paletteColour(colour)});
     };
     if (index < game::CellColourCount)
         return rect(x, side, index);
@@ -100,52 +120,56 @@ QString swatch(const QString &farbe, double x, double y, double side)
 }
 
 struct Bar {
-    QString label;
-    QString farbe; // for a swatch; empty for none
+    std::string label;
+    std::string farbe; // for a swatch; empty for none
     int part = 0;
     int whole = 0;
 };
 
+std::string svgStart(double width, double height, std::string_view title)
+{
+    return text::format(R"(<svg viewBox="0 0 %1 %2" role="img" aria-label="%3"><title>%3</title>)",
+                        {num(width), num(height), esc(title)});
+}
+
 // Horizontal bars of shares, each with its label on the left and its figure on the right.
-QString barChart(const QString &title, const QList<Bar> &bars)
+std::string barChart(const std::string &title, const std::vector<Bar> &bars)
 {
     constexpr double Width = 700, Row = 26, LabelWidth = 190, FigureWidth = 150;
     const double barSpace = Width - LabelWidth - FigureWidth - 10;
-    QString svg = QStringLiteral(R"(<svg viewBox="0 0 %1 %2" role="img" aria-label="%3"><title>%3</title>)")
-                      .arg(num(Width), num(bars.size() * Row + 4), esc(title));
+    std::string svg = svgStart(Width, double(bars.size()) * Row + 4, title);
     double y = 2;
     for (const Bar &bar : bars) {
         const double share = bar.whole > 0 ? double(bar.part) / bar.whole : 0;
-        const bool withSwatch = !bar.farbe.isEmpty();
+        const bool withSwatch = !bar.farbe.empty();
         svg += swatch(bar.farbe, 0, y + 5, 14);
-        svg += QStringLiteral(R"(<text x="%1" y="%2">%3</text>)")
-                   .arg(num(withSwatch ? 20 : 0), num(y + 17), esc(bar.label));
-        svg += QStringLiteral(R"(<rect class="track" x="%1" y="%2" width="%3" height="16"/>)")
-                   .arg(num(LabelWidth), num(y + 4), num(barSpace));
-        svg += QStringLiteral(R"(<rect class="bar" x="%1" y="%2" width="%3" height="16"/>)")
-                   .arg(num(LabelWidth), num(y + 4), num(barSpace * share));
-        svg += QStringLiteral(R"(<text x="%1" y="%2">%3</text>)")
-                   .arg(num(LabelWidth + barSpace + 8), num(y + 17), esc(shareText(bar.part, bar.whole)));
+        svg += text::format(R"(<text x="%1" y="%2">%3</text>)", {num(withSwatch ? 20 : 0), num(y + 17), esc(bar.label)});
+        svg += text::format(R"(<rect class="track" x="%1" y="%2" width="%3" height="16"/>)",
+                            {num(LabelWidth), num(y + 4), num(barSpace)});
+        svg += text::format(R"(<rect class="bar" x="%1" y="%2" width="%3" height="16"/>)",
+                            {num(LabelWidth), num(y + 4), num(barSpace * share)});
+        svg += text::format(R"(<text x="%1" y="%2">%3</text>)",
+                            {num(LabelWidth + barSpace + 8), num(y + 17), esc(shareText(bar.part, bar.whole))});
         y += Row;
     }
-    return svg + QStringLiteral("</svg>\n");
+    return svg + "</svg>\n";
 }
 
 // The points to draw: all of them, or for a long history the lowest and the highest of
 // each pixel's column, so that a year of games stays a line a reader can follow.
-QList<std::pair<double, int>> drawnPoints(const QList<PointsAt> &points, double width)
+std::vector<std::pair<double, int>> drawnPoints(const std::vector<PointsAt> &points, double width)
 {
-    const qsizetype n = points.size();
-    QList<std::pair<double, int>> drawn;
-    const auto xOf = [&](qsizetype i) { return n > 1 ? width * double(i) / double(n - 1) : width / 2; };
-    if (n <= 2 * qsizetype(width)) {
-        for (qsizetype i = 0; i < n; ++i)
-            drawn << std::pair{xOf(i), points[i].punkte};
+    const std::size_t n = points.size();
+    std::vector<std::pair<double, int>> drawn;
+    const auto xOf = [&](std::size_t i) { return n > 1 ? width * double(i) / double(n - 1) : width / 2; };
+    if (n <= 2 * std::size_t(width)) {
+        for (std::size_t i = 0; i < n; ++i)
+            drawn.emplace_back(xOf(i), points[i].punkte);
         return drawn;
     }
-    qsizetype i = 0;
+    std::size_t i = 0;
     for (int column = 0; column <= int(width); ++column) {
-        qsizetype low = i, high = i;
+        std::size_t low = i, high = i;
         for (; i < n && xOf(i) < column + 1; ++i) {
             if (points[i].punkte < points[low].punkte)
                 low = i;
@@ -154,14 +178,14 @@ QList<std::pair<double, int>> drawnPoints(const QList<PointsAt> &points, double 
         }
         if (low >= n)
             break;
-        for (const qsizetype k : {std::min(low, high), std::max(low, high)})
-            drawn << std::pair{xOf(k), points[k].punkte};
+        for (const std::size_t k : {std::min(low, high), std::max(low, high)})
+            drawn.emplace_back(xOf(k), points[k].punkte);
     }
     return drawn;
 }
 
 // The points after every question, game after game; dashed lines where a level begins.
-QString pointsChart(const Child &child)
+std::string pointsChart(const Child &child)
 {
     constexpr double Width = 700, Height = 240, Left = 46, Right = 150, Top = 12, Bottom = 34;
     const double plotWidth = Width - Left - Right;
@@ -178,13 +202,12 @@ QString pointsChart(const Child &child)
         }
     }
     const auto yOf = [&](int punkte) { return Top + plotHeight * (1.0 - double(punkte) / top); };
-    const qsizetype n = child.points.size();
-    const auto xOf = [&](qsizetype i) { return n > 1 ? Left + plotWidth * double(i) / double(n - 1) : Left + plotWidth / 2; };
+    const std::size_t n = child.points.size();
+    const auto xOf = [&](std::size_t i) {
+        return n > 1 ? Left + plotWidth * double(i) / double(n - 1) : Left + plotWidth / 2;
+    };
 
-    const QString title = QCoreApplication::translate("Report",
-                                                      "Punkte von %1 nach jeder Frage").arg(child.login);
-    QString svg = QStringLiteral(R"(<svg viewBox="0 0 %1 %2" role="img" aria-label="%3"><title>%3</title>)")
-                      .arg(num(Width), num(Height), esc(title));
+    std::string svg = svgStart(Width, Height, inLanguage(QT_TRANSLATE_NOOP("Report", "Punkte von %1 nach jeder Frage"), {child.login}));
     // From the highest level down; a name that would overlap the one above it is left out.
     constexpr double LabelHeight = 14;
     double lastLabel = -LabelHeight;
@@ -192,206 +215,195 @@ QString pointsChart(const Child &child)
         if (game::Schwellen[i] > top)
             continue;
         const double y = yOf(game::Schwellen[i]);
-        svg += QStringLiteral(R"(<line class="level" x1="%1" y1="%2" x2="%3" y2="%2"/>)")
-                   .arg(num(Left), num(y), num(Left + plotWidth));
+        svg += text::format(R"(<line class="level" x1="%1" y1="%2" x2="%3" y2="%2"/>)",
+                            {num(Left), num(y), num(Left + plotWidth)});
         if (y - lastLabel < LabelHeight)
             continue;
         lastLabel = y;
         //: Where a level begins in a child's chart. %1: the level's name, %2: its lowest score.
-        const QString level = QCoreApplication::translate("Report", "%1 ab %2")
-                                  .arg(QString::fromStdString(game::Niveauname(std::uint8_t(i + 2))),
-                                       QString::number(game::Schwellen[i]));
-        svg += QStringLiteral(R"(<text x="%1" y="%2">%3</text>)")
-                   .arg(num(Left + plotWidth + 6), num(y + 4), esc(level));
+        const std::string level = inLanguage(QT_TRANSLATE_NOOP("Report", "%1 ab %2"),
+                                     {game::Niveauname(std::uint8_t(i + 2)), std::to_string(game::Schwellen[i])});
+        svg += text::format(R"(<text x="%1" y="%2">%3</text>)", {num(Left + plotWidth + 6), num(y + 4), esc(level)});
     }
-    for (qsizetype i = 1; i < n; ++i) {
+    for (std::size_t i = 1; i < n; ++i) {
         if (child.points[i].gameStarts)
-            svg += QStringLiteral(R"(<line class="game" x1="%1" y1="%2" x2="%1" y2="%3"/>)")
-                       .arg(num(xOf(i)), num(Top), num(Top + plotHeight));
+            svg += text::format(R"(<line class="game" x1="%1" y1="%2" x2="%1" y2="%3"/>)",
+                                {num(xOf(i)), num(Top), num(Top + plotHeight)});
     }
-    svg += QStringLiteral(R"(<line class="axis" x1="%1" y1="%2" x2="%1" y2="%3"/>)")
-               .arg(num(Left), num(Top), num(Top + plotHeight));
-    svg += QStringLiteral(R"(<line class="axis" x1="%1" y1="%2" x2="%3" y2="%2"/>)")
-               .arg(num(Left), num(Top + plotHeight), num(Left + plotWidth));
-    svg += QStringLiteral(R"(<text x="%1" y="%2" text-anchor="end">0</text>)").arg(num(Left - 6), num(yOf(0) + 4));
-    svg += QStringLiteral(R"(<text x="%1" y="%2" text-anchor="end">%3</text>)")
-               .arg(num(Left - 6), num(yOf(top) + 4), QString::number(top));
-    QStringList line;
+    svg += text::format(R"(<line class="axis" x1="%1" y1="%2" x2="%1" y2="%3"/>)",
+                        {num(Left), num(Top), num(Top + plotHeight)});
+    svg += text::format(R"(<line class="axis" x1="%1" y1="%2" x2="%3" y2="%2"/>)",
+                        {num(Left), num(Top + plotHeight), num(Left + plotWidth)});
+    svg += text::format(R"(<text x="%1" y="%2" text-anchor="end">0</text>)", {num(Left - 6), num(yOf(0) + 4)});
+    svg += text::format(R"(<text x="%1" y="%2" text-anchor="end">%3</text>)",
+                        {num(Left - 6), num(yOf(top) + 4), std::to_string(top)});
+    std::vector<std::string> line;
     for (const auto &[x, punkte] : drawnPoints(child.points, plotWidth))
-        line << num(Left + x) + QLatin1Char(',') + num(yOf(punkte));
-    svg += QStringLiteral(R"(<polyline class="points" points="%1"/>)").arg(line.join(QLatin1Char(' ')));
+        line.push_back(num(Left + x) + ',' + num(yOf(punkte)));
+    svg += text::format(R"(<polyline class="points" points="%1"/>)", {joined(line, " ")});
     if (n <= 80) {
-        for (qsizetype i = 0; i < n; ++i)
-            svg += QStringLiteral(R"(<circle class="dot" cx="%1" cy="%2" r="2.5"/>)")
-                       .arg(num(xOf(i)), num(yOf(child.points[i].punkte)));
+        for (std::size_t i = 0; i < n; ++i)
+            svg += text::format(R"(<circle class="dot" cx="%1" cy="%2" r="2.5"/>)",
+                                {num(xOf(i)), num(yOf(child.points[i].punkte))});
     }
     if (n > 0) {
         //: The first and last question's time under a child's chart: a date format (Qt's QDateTime::toString).
-        const QString format = QCoreApplication::translate("Report", "dd.MM.yyyy HH:mm");
-        svg += QStringLiteral(R"(<text x="%1" y="%2">%3</text>)")
-                   .arg(num(Left), num(Height - 10), esc(child.first.toString(format)));
-        svg += QStringLiteral(R"(<text x="%1" y="%2" text-anchor="end">%3</text>)")
-                   .arg(num(Left + plotWidth), num(Height - 10), esc(child.last.toString(format)));
+        const std::string format = inLanguage(QT_TRANSLATE_NOOP("Report", "dd.MM.yyyy HH:mm"));
+        svg += text::format(R"(<text x="%1" y="%2">%3</text>)",
+                            {num(Left), num(Height - 10), esc(child.first.toString(format))});
+        svg += text::format(R"(<text x="%1" y="%2" text-anchor="end">%3</text>)",
+                            {num(Left + plotWidth), num(Height - 10), esc(child.last.toString(format))});
     }
-    return svg + QStringLiteral("</svg>\n");
+    return svg + "</svg>\n";
 }
 
-QString heading(int level, const QString &text)
+std::string heading(int level, std::string_view text)
 {
-    return QStringLiteral("<h%1>%2</h%1>\n").arg(QString::number(level), text);
+    const std::string h = std::to_string(level);
+    return "<h" + h + '>' + std::string(text) + "</h" + h + ">\n";
 }
 
 // What each kind of mistake means and what helps, once a page.
-QString mistakesLegend()
+std::string mistakesLegend()
 {
-    QString html = QStringLiteral("<dl class=\"mistakes\">\n");
+    std::string html = "<dl class=\"mistakes\">\n";
     for (std::size_t k = 0; k < MistakeCount; ++k)
-        html += QStringLiteral("<dt>%1</dt><dd>%2</dd>\n")
-                    .arg(esc(mistakeName(Mistake(k))), esc(mistakeExplanation(Mistake(k))));
-    return html + QStringLiteral("</dl>\n");
+        html += "<dt>" + esc(mistakeName(Mistake(k))) + "</dt><dd>" + esc(mistakeExplanation(Mistake(k))) + "</dd>\n";
+    return html + "</dl>\n";
+}
+
+// A table's header row of texts of the report.
+std::string headerRow(std::initializer_list<const char *> titles)
+{
+    std::string html = "<table>\n<tr>";
+    for (const char *title : titles)
+        html += "<th>" + said(title) + "</th>";
+    return html + "</tr>\n";
 }
 
 // The explanation of the mistakes follows the first table that names them.
-QString overview(const ClassReport &classReport, int level, bool explained)
+std::string overview(const ClassReport &classReport, int level, bool explained)
 {
-    QString html = heading(level, said(QT_TRANSLATE_NOOP("Report", "Die Klasse im Überblick")));
-    html += QStringLiteral("<p>%1</p>\n")
-                .arg(esc(QCoreApplication::translate("Report", "Häufigster Fehler der Klasse: %1")
-                             .arg(mostCommonText(classReport))));
-    html += QStringLiteral("<table>\n<tr>");
-    for (const char *title :
-         {QT_TRANSLATE_NOOP("Report", "Kind"), QT_TRANSLATE_NOOP("Report", "Spiele"),
-          QT_TRANSLATE_NOOP("Report", "Fragen"), QT_TRANSLATE_NOOP("Report", "Beim ersten Versuch richtig"),
-          QT_TRANSLATE_NOOP("Report", "Höchstes Niveau"), QT_TRANSLATE_NOOP("Report", "Höchste Punktzahl"),
-          QT_TRANSLATE_NOOP("Report", "Zeit"), QT_TRANSLATE_NOOP("Report", "Am häufigsten falsch"),
-          QT_TRANSLATE_NOOP("Report", "Typische Fehler")})
-        html += QStringLiteral("<th>%1</th>").arg(said(title));
-    html += QStringLiteral("</tr>\n");
-    QList<Bar> bars;
+    std::string html = heading(level, said(QT_TRANSLATE_NOOP("Report", "Die Klasse im Überblick")));
+    html += "<p>" + esc(inLanguage(QT_TRANSLATE_NOOP("Report", "Häufigster Fehler der Klasse: %1"), {mostCommonText(classReport)}))
+        + "</p>\n";
+    html += headerRow({QT_TRANSLATE_NOOP("Report", "Kind"), QT_TRANSLATE_NOOP("Report", "Spiele"),
+                       QT_TRANSLATE_NOOP("Report", "Fragen"), QT_TRANSLATE_NOOP("Report", "Beim ersten Versuch richtig"),
+                       QT_TRANSLATE_NOOP("Report", "Höchstes Niveau"), QT_TRANSLATE_NOOP("Report", "Höchste Punktzahl"),
+                       QT_TRANSLATE_NOOP("Report", "Zeit"), QT_TRANSLATE_NOOP("Report", "Am häufigsten falsch"),
+                       QT_TRANSLATE_NOOP("Report", "Typische Fehler")});
+    std::vector<Bar> bars;
     for (const Child &child : classReport.children) {
-        html += QStringLiteral("<tr><td class=\"name\">%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
-                               "<td class=\"n\">%4</td><td class=\"nowrap\">%5</td><td class=\"n\">%6</td>"
-                               "<td class=\"n\">%7</td><td>%8</td><td>%9</td></tr>\n")
-                    // One pass: a "%" in a login name is no place holder.
-                    .arg(esc(child.login), QString::number(child.games), QString::number(child.questions),
-                         esc(shareText(child.rightAtFirstTry, child.questions)),
-                         esc(levelText(child.highestLevel)), QString::number(child.highestPoints),
-                         esc(durationText(child.seconds)), esc(missedText(child.colours)),
-                         esc(mistakesText(child.mistakes)));
-        bars << Bar{child.login, {}, child.rightAtFirstTry, child.questions};
+        // One pass: a "%" in a login name is no place holder.
+        html += text::format("<tr><td class=\"name\">%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
+                             "<td class=\"n\">%4</td><td class=\"nowrap\">%5</td><td class=\"n\">%6</td>"
+                             "<td class=\"n\">%7</td><td>%8</td><td>%9</td></tr>\n",
+                             {esc(child.login), std::to_string(child.games), std::to_string(child.questions),
+                              esc(shareText(child.rightAtFirstTry, child.questions)),
+                              esc(levelText(child.highestLevel)), std::to_string(child.highestPoints),
+                              esc(durationText(child.seconds)), esc(missedText(child.colours)),
+                              esc(mistakesText(child.mistakes))});
+        bars.push_back({child.login, {}, child.rightAtFirstTry, child.questions});
     }
-    html += QStringLiteral("</table>\n");
+    html += "</table>\n";
     if (!explained)
         html += heading(level + 1, said(QT_TRANSLATE_NOOP("Report", "Typische Fehler"))) + mistakesLegend();
-    if (!bars.isEmpty()) {
-        const QString title = QCoreApplication::translate("Report",
-                                                          "Beim ersten Versuch richtig, nach Kindern");
+    if (!bars.empty()) {
+        const std::string title = inLanguage(QT_TRANSLATE_NOOP("Report", "Beim ersten Versuch richtig, nach Kindern"));
         html += heading(level + 1, esc(title)) + barChart(title, bars);
     }
-    QList<Bar> colours;
+    std::vector<Bar> colours;
     for (const ColourFigures &colour : classReport.colours)
-        colours << Bar{colourShown(colour.farbe), colour.farbe, colour.rightAtFirstTry, colour.questions};
-    if (!colours.isEmpty()) {
-        const QString title = QCoreApplication::translate("Report",
-                                                          "Beim ersten Versuch richtig, nach Farben");
+        colours.push_back({colourShown(colour.farbe), colour.farbe, colour.rightAtFirstTry, colour.questions});
+    if (!colours.empty()) {
+        const std::string title = inLanguage(QT_TRANSLATE_NOOP("Report", "Beim ersten Versuch richtig, nach Farben"));
         html += heading(level + 1, esc(title)) + barChart(title, colours);
     }
     return html;
 }
 
 // One row per class, for a school's folder.
-QString schoolOverview(const Report &report)
+std::string schoolOverview(const Report &report)
 {
-    QString html = heading(2, said(QT_TRANSLATE_NOOP("Report", "Die Klassen im Überblick")));
-    html += QStringLiteral("<table>\n<tr>");
-    for (const char *title :
-         {QT_TRANSLATE_NOOP("Report", "Klasse"), QT_TRANSLATE_NOOP("Report", "Kinder"),
-          QT_TRANSLATE_NOOP("Report", "Spiele"), QT_TRANSLATE_NOOP("Report", "Fragen"),
-          QT_TRANSLATE_NOOP("Report", "Beim ersten Versuch richtig"),
-          QT_TRANSLATE_NOOP("Report", "Häufigster Fehler")})
-        html += QStringLiteral("<th>%1</th>").arg(said(title));
-    html += QStringLiteral("</tr>\n");
-    QList<Bar> bars;
+    std::string html = heading(2, said(QT_TRANSLATE_NOOP("Report", "Die Klassen im Überblick")));
+    html += headerRow({QT_TRANSLATE_NOOP("Report", "Klasse"), QT_TRANSLATE_NOOP("Report", "Kinder"),
+                       QT_TRANSLATE_NOOP("Report", "Spiele"), QT_TRANSLATE_NOOP("Report", "Fragen"),
+                       QT_TRANSLATE_NOOP("Report", "Beim ersten Versuch richtig"),
+                       QT_TRANSLATE_NOOP("Report", "Häufigster Fehler")});
+    std::vector<Bar> bars;
     for (const ClassReport &c : report.classes) {
-        html += QStringLiteral("<tr><td class=\"name\">%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
-                               "<td class=\"n\">%4</td><td class=\"n\">%5</td><td>%6</td></tr>\n")
-                    .arg(esc(c.name), QString::number(c.children.size()), QString::number(c.games()),
-                         QString::number(c.questions()), esc(shareText(c.rightAtFirstTry(), c.questions())),
-                         esc(mostCommonText(c)));
-        bars << Bar{c.name, {}, c.rightAtFirstTry(), c.questions()};
+        html += text::format("<tr><td class=\"name\">%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
+                             "<td class=\"n\">%4</td><td class=\"n\">%5</td><td>%6</td></tr>\n",
+                             {esc(c.name), std::to_string(c.children.size()), std::to_string(c.games()),
+                              std::to_string(c.questions()), esc(shareText(c.rightAtFirstTry(), c.questions())),
+                              esc(mostCommonText(c))});
+        bars.push_back({c.name, {}, c.rightAtFirstTry(), c.questions()});
     }
-    html += QStringLiteral("</table>\n");
+    html += "</table>\n";
     html += heading(3, said(QT_TRANSLATE_NOOP("Report", "Typische Fehler"))) + mistakesLegend();
-    const QString title = QCoreApplication::translate("Report", "Beim ersten Versuch richtig, nach Klassen");
+    const std::string title = inLanguage(QT_TRANSLATE_NOOP("Report", "Beim ersten Versuch richtig, nach Klassen"));
     return html + heading(3, esc(title)) + barChart(title, bars);
 }
 
-QString childSection(const Child &child, int level)
+std::string childSection(const Child &child, int level)
 {
-    QString html = QStringLiteral("<section class=\"child\">\n") + heading(level, esc(child.login))
-        + QStringLiteral("<dl>\n");
-    const QList<std::pair<QString, QString>> figures{
-        {QCoreApplication::translate("Report",
-                                     "Rechner"), child.machines.join(QStringLiteral(", "))},
-        {QCoreApplication::translate("Report", "Spiele"), QString::number(child.games)},
-        {QCoreApplication::translate("Report", "Fragen"), QString::number(child.questions)},
-        {QCoreApplication::translate("Report",
-                                     "Beim ersten Versuch richtig"), shareText(child.rightAtFirstTry, child.questions)},
-        {QCoreApplication::translate("Report", "Höchstes Niveau"), levelText(child.highestLevel)},
-        {QCoreApplication::translate("Report",
-                                     "Höchste Punktzahl"), QString::number(child.highestPoints)},
-        {QCoreApplication::translate("Report", "Zeit für die Fragen"), durationText(child.seconds)},
-        {QCoreApplication::translate("Report", "Am häufigsten falsch"), missedText(child.colours)},
-        {QCoreApplication::translate("Report", "Typische Fehler"), mistakesText(child.mistakes)},
+    std::string html = "<section class=\"child\">\n" + heading(level, esc(child.login)) + "<dl>\n";
+    const std::pair<const char *, std::string> figures[]{
+        {QT_TRANSLATE_NOOP("Report", "Rechner"), joined(child.machines, ", ")},
+        {QT_TRANSLATE_NOOP("Report", "Spiele"), std::to_string(child.games)},
+        {QT_TRANSLATE_NOOP("Report", "Fragen"), std::to_string(child.questions)},
+        {QT_TRANSLATE_NOOP("Report", "Beim ersten Versuch richtig"), shareText(child.rightAtFirstTry, child.questions)},
+        {QT_TRANSLATE_NOOP("Report", "Höchstes Niveau"), levelText(child.highestLevel)},
+        {QT_TRANSLATE_NOOP("Report", "Höchste Punktzahl"), std::to_string(child.highestPoints)},
+        {QT_TRANSLATE_NOOP("Report", "Zeit für die Fragen"), durationText(child.seconds)},
+        {QT_TRANSLATE_NOOP("Report", "Am häufigsten falsch"), missedText(child.colours)},
+        {QT_TRANSLATE_NOOP("Report", "Typische Fehler"), mistakesText(child.mistakes)},
     };
     for (const auto &[term, value] : figures)
-        html += QStringLiteral("<dt>%1</dt><dd>%2</dd>\n").arg(esc(term), esc(value));
-    html += QStringLiteral("</dl>\n") + heading(level + 1, said(QT_TRANSLATE_NOOP("Report", "Punkte nach jeder Frage")));
-    return html + pointsChart(child)
-        + QStringLiteral("<p class=\"legend\">%1</p>\n</section>\n")
-              .arg(said(QT_TRANSLATE_NOOP("Report", "Gestrichelt: wo ein Niveau beginnt. Gepunktet "
-                                                    "senkrecht: ein neues Spiel.")));
+        html += "<dt>" + said(term) + "</dt><dd>" + esc(value) + "</dd>\n";
+    html += "</dl>\n" + heading(level + 1, said(QT_TRANSLATE_NOOP("Report", "Punkte nach jeder Frage")));
+    return html + pointsChart(child) + "<p class=\"legend\">"
+        + said(QT_TRANSLATE_NOOP("Report", "Gestrichelt: wo ein Niveau beginnt. Gepunktet "
+                                           "senkrecht: ein neues Spiel."))
+        + "</p>\n</section>\n";
 }
 
 // A list of places in the records, under its heading.
-QString places(const char *title, const QList<Place> &list, int count)
+std::string places(const char *title, const std::vector<Place> &list, int count)
 {
     if (count == 0)
         return {};
-    QString html = QStringLiteral("<p class=\"note\">%1</p>\n<ul class=\"places\">\n").arg(esc(QCoreApplication::translate("Report", title).arg(count)));
+    std::string html = "<p class=\"note\">" + esc(inLanguage(title, {std::to_string(count)})) + "</p>\n<ul class=\"places\">\n";
     for (const Place &place : list)
-        html += QStringLiteral("<li>%1</li>\n").arg(esc(placeText(place)));
-    if (count > list.size())
-        html += QStringLiteral("<li>%1</li>\n")
-                    .arg(esc(QCoreApplication::translate("Report", "und %1 weitere").arg(count - list.size())));
-    return html + QStringLiteral("</ul>\n");
+        html += "<li>" + esc(placeText(place)) + "</li>\n";
+    if (std::size_t(count) > list.size())
+        html += "<li>" + esc(inLanguage(QT_TRANSLATE_NOOP("Report", "und %1 weitere"), {std::to_string(count - int(list.size()))}))
+            + "</li>\n";
+    return html + "</ul>\n";
 }
 
 } // namespace
 
-void writeReportHtml(const Report &report, const QDateTime &made, QIODevice &out)
+void writeReportHtml(const Report &report, const DateTime &made, const std::function<void(std::string_view)> &write)
 {
-    // Written part by part: a school's page is megabytes.
-    const auto flush = [&](QString &html) {
-        out.write(html.toUtf8());
+    const auto flush = [&](std::string &html) {
+        write(html);
         html.clear();
     };
-    const QString title = said(QT_TRANSLATE_NOOP("Report", "Mosaika II – Auswertung"));
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
-                                  "%2\n"
-                                  "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                                  "<title>%3</title>\n<style>%4</style>\n</head>\n<body>\n")
-                       .arg(language::current(), QLatin1String(PageMark), title, QString::fromUtf8(Style));
+    const std::string title = said(QT_TRANSLATE_NOOP("Report", "Mosaika II – Auswertung"));
+    std::string html = text::format("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
+                                    "%2\n"
+                                    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                                    "<title>%3</title>\n<style>%4</style>\n</head>\n<body>\n",
+                                    {text::language(), PageMark, title, Style});
     //: When the report was made: a date format (Qt's QDateTime::toString).
-    const QString when = made.toString(QCoreApplication::translate("Report",
-                                                                   "dd.MM.yyyy 'um' HH:mm"));
-    html += QStringLiteral("<h1>%1</h1>\n<p>%2</p>\n<p class=\"made\">%3</p>\n")
-                .arg(title,
-                     esc(QCoreApplication::translate("Report", "Ordner: %1").arg(report.folder)),
-                     esc(QCoreApplication::translate("Report", "Erstellt am %1").arg(when)));
+    const std::string when = made.toString(inLanguage(QT_TRANSLATE_NOOP("Report", "dd.MM.yyyy 'um' HH:mm")));
+    html += text::format("<h1>%1</h1>\n<p>%2</p>\n<p class=\"made\">%3</p>\n",
+                         {title, esc(inLanguage(QT_TRANSLATE_NOOP("Report", "Ordner: %1"), {report.folder})),
+                          esc(inLanguage(QT_TRANSLATE_NOOP("Report", "Erstellt am %1"), {when}))});
     if (!report.range.isWhole())
-        html += QStringLiteral("<p>%1</p>\n").arg(esc(rangeText(report.range)));
-    html += QStringLiteral("<p>%1</p>\n").arg(esc(countsText(report)));
+        html += "<p>" + esc(rangeText(report.range)) + "</p>\n";
+    html += "<p>" + esc(countsText(report)) + "</p>\n";
     html += places(QT_TRANSLATE_NOOP("Report", "Nicht lesbar, fehlt in der Auswertung: %1"), report.unreadable,
                    int(report.unreadable.size()));
     html += places(QT_TRANSLATE_NOOP("Report", "Nicht lesbare Zeilen (übersprungen): %1"), skippedLines(report),
@@ -401,10 +413,9 @@ void writeReportHtml(const Report &report, const QDateTime &made, QIODevice &out
     html += places(QT_TRANSLATE_NOOP("Report", "Unter anderem Namen geschrieben: %1"), report.otherName,
                    int(report.otherName.size()));
     if (report.children() == 0) {
-        if (report.unreadable.isEmpty())
-            html += QStringLiteral("<p>%1</p>\n")
-                    .arg(said(QT_TRANSLATE_NOOP("Report", "In diesem Ordner liegen keine Aufzeichnungen mit Fragen.")));
-        html += QStringLiteral("</body>\n</html>\n");
+        if (report.unreadable.empty())
+            html += "<p>" + said(QT_TRANSLATE_NOOP("Report", "In diesem Ordner liegen keine Aufzeichnungen mit Fragen.")) + "</p>\n";
+        html += "</body>\n</html>\n";
         flush(html);
         return;
     }
@@ -412,33 +423,32 @@ void writeReportHtml(const Report &report, const QDateTime &made, QIODevice &out
     if (school)
         html += schoolOverview(report);
     for (const ClassReport &classReport : report.classes) {
-        html += QStringLiteral("<section class=\"class\">\n");
+        html += "<section class=\"class\">\n";
         if (school)
-            html += heading(2, esc(QCoreApplication::translate("Report", "Klasse „%1“").arg(classReport.name)))
-                + QStringLiteral("<p>%1</p>\n").arg(esc(countsText(classReport)));
+            html += heading(2, esc(inLanguage(QT_TRANSLATE_NOOP("Report", "Klasse „%1“"), {classReport.name})))
+                + "<p>" + esc(countsText(classReport)) + "</p>\n";
         const int level = school ? 3 : 2;
         html += overview(classReport, level, school || &classReport != &report.classes.front());
         for (const Child &child : classReport.children) {
             html += childSection(child, level);
             flush(html);
         }
-        html += QStringLiteral("</section>\n");
+        html += "</section>\n";
     }
-    html += QStringLiteral("</body>\n</html>\n");
+    html += "</body>\n</html>\n";
     flush(html);
 }
 
-QString reportHtml(const Report &report, const QDateTime &made)
+std::string reportHtml(const Report &report, const DateTime &made)
 {
-    QBuffer page;
-    page.open(QIODevice::WriteOnly);
-    writeReportHtml(report, made, page);
-    return QString::fromUtf8(page.data());
+    std::string page;
+    writeReportHtml(report, made, [&](std::string_view part) { page += part; });
+    return page;
 }
 
-bool isReportPage(const QByteArray &start)
+bool isReportPage(std::string_view start)
 {
-    return start.startsWith("<!DOCTYPE html>") && start.contains(PageMark);
+    return start.starts_with("<!DOCTYPE html>") && start.find(PageMark) != std::string_view::npos;
 }
 
 } // namespace record

@@ -5,17 +5,17 @@
 
 #include "report.h"
 
-#include <QByteArray>
-#include <QDateTime>
-#include <QIODevice>
-#include <QString>
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace record {
 
-QString reportHtml(const Report &report, const QDateTime &made);
-void writeReportHtml(const Report &report, const QDateTime &made, QIODevice &out);
+std::string reportHtml(const Report &report, const DateTime &made);
+// Written part by part, each part to `write`: a school's page is megabytes.
+void writeReportHtml(const Report &report, const DateTime &made, const std::function<void(std::string_view)> &write);
 
 // Whether a file that begins with these bytes (its first kilobytes) is such a page.
-bool isReportPage(const QByteArray &start);
+bool isReportPage(std::string_view start);
 
 } // namespace record

@@ -11,7 +11,6 @@
 #include <QTemporaryFile>
 
 #ifdef Q_OS_UNIX
-#include <pwd.h>
 #include <unistd.h>
 #endif
 
@@ -21,26 +20,6 @@ namespace {
 
 // Less room than this counts as a full disk: a line is some two hundred bytes.
 constexpr qint64 LeastRoom = 64 * 1024;
-constexpr int NamePartLength = 40;
-
-// The byte order mark lets spreadsheets on Windows tell UTF-8 from their own code page;
-// without it the umlauts of the colour names come out garbled.
-const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
-
-QString loginName()
-{
-    for (const char *variable : {"USER", "LOGNAME", "USERNAME"}) {
-        const QString name = qEnvironmentVariable(variable);
-        if (!name.isEmpty())
-            return name;
-    }
-#ifdef Q_OS_UNIX
-    // Started outside a login session (a service, a kiosk script): the account's own name.
-    if (const passwd *account = ::getpwuid(::geteuid()))
-        return QString::fromLocal8Bit(account->pw_name);
-#endif
-    return QStringLiteral("unbekannt");
-}
 
 // Puts what was written on the disk, so that a power cut keeps it.
 void sync(QFile &file)
@@ -54,25 +33,19 @@ void sync(QFile &file)
 
 } // namespace
 
-QString namePart(const QString &text)
+DateTime recordTime(const QDateTime &time)
 {
-    QString part;
-    for (const QChar c : text.left(NamePartLength))
-        part += c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('.') ? c : QLatin1Char('_');
-    return part.isEmpty() ? QStringLiteral("unbekannt") : part;
+    return time.isValid() ? DateTime::fromUtcSeconds(time.toSecsSinceEpoch(), time.offsetFromUtc()) : DateTime();
+}
+
+Date recordDate(const QDate &date)
+{
+    return date.isValid() ? Date{date.year(), date.month(), date.day()} : Date{};
 }
 
 Player thisPlayer()
 {
-    return {loginName(), QSysInfo::machineHostName(), QDateTime::currentDateTime()};
-}
-
-QString recordFileName(const Player &player, qint64 processId, int attempt)
-{
-    const QString again = attempt > 1 ? QStringLiteral("-%1").arg(attempt) : QString();
-    return QStringLiteral("%1_%2_%3_%4%5.csv")
-        .arg(namePart(player.login), namePart(player.machine),
-             player.gameStart.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")), QString::number(processId), again);
+    return {loginName(), QSysInfo::machineHostName().toStdString(), DateTime::now()};
 }
 
 QString folderProblem(const QString &folder)
@@ -120,10 +93,11 @@ bool Writer::open()
         return true;
     const QDir dir(folder_);
     for (int attempt = 1; attempt <= 100; ++attempt) {
-        file_.setFileName(dir.filePath(recordFileName(player_, QCoreApplication::applicationPid(), attempt)));
+        file_.setFileName(dir.filePath(
+            QString::fromStdString(recordFileName(player_, QCoreApplication::applicationPid(), attempt))));
         // NewOnly: never into a file another game made; Unbuffered: each line one write().
         if (file_.open(QIODevice::NewOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-            if (append(ByteOrderMark + csvLine(headerFields()).toUtf8()))
+            if (append(QByteArray::fromStdString(fileHeader())))
                 return true;
             file_.close();
             file_.remove();
@@ -143,7 +117,7 @@ bool Writer::write(const Line &line)
 {
     if (!open())
         return false;
-    if (!append(csvLine(lineFields(line)).toUtf8()))
+    if (!append(QByteArray::fromStdString(csvLine(lineFields(line)))))
         return fail(QCoreApplication::translate("Record",
                                                 "Die Datei „%1“ kann nicht weitergeschrieben werden; "
                                    "der Ordner ist voll oder nicht mehr erreichbar.")

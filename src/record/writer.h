@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The record of one game: a file of its own in the record folder, one line per finished
-// question, each written whole and on the disk before the game goes on.
+// The record of one game at the desktop: a file of its own in the record folder, one line
+// per finished question, each written whole and on the disk before the game goes on.
 
+#include "file_name.h"
 #include "record_line.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 
@@ -12,16 +15,12 @@
 
 namespace record {
 
+// Qt's moments and days as the record keeps them, to the second.
+DateTime recordTime(const QDateTime &time);
+Date recordDate(const QDate &date);
+
 // The player of this process: the login name, the machine, the game starting now.
 Player thisPlayer();
-
-// A name as a part of a file name that every file system takes.
-QString namePart(const QString &text);
-
-// The file of one game: login, machine, start and process id, so that thirty machines in
-// one folder, or two games started on one machine in the same second, never share a file.
-// A later attempt adds its number, for the unlikely case that the name is taken.
-QString recordFileName(const Player &player, qint64 processId, int attempt = 1);
 
 // Why a record cannot be written into the folder (missing, no folder, read-only, full); empty
 // when it can.
