@@ -5,6 +5,7 @@
 // the page queues; handleEvents hands them to the controller, as the desktop's event loop
 // hands its events to the widgets' handlers.
 
+#include "flow/announcements.h"
 #include "window/controller.h"
 #include "window/view.h"
 
@@ -52,6 +53,12 @@ public:
 private:
     // Hands one queued event to its handler.
     void dispatch(const std::string &event);
+    // What changed for the player, gathered into messages for the screen reader.
+    void heard(std::string_view part, const std::string &text);
+    // A tap on the number pad's key, with the answer entry it works on.
+    void pressPad(std::size_t index, const std::string &entry);
+
+    flow::Announcements announcements_;
 };
 
 } // namespace web
