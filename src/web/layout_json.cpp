@@ -2,6 +2,7 @@
 #include "layout_json.h"
 
 #include "flow/accessible_texts.h"
+#include "flow/board_keys.h"
 #include "flow/sum_row.h"
 #include "flow/window_keys.h"
 #include "game/patterns.h"
@@ -229,6 +230,17 @@ std::string numberPad()
         + '}';
 }
 
+// The board as a grid for screen readers: a control between the question and the numerator,
+// as the desktop's board reader makes it, walked square by square by these keys.
+std::string board()
+{
+    std::vector<std::string> keys;
+    for (const std::string_view key : flow::BoardKeys)
+        keys.push_back(quoted(key));
+    return '{' + field("name", quoted("SpielP")) + ',' + field("after", quoted("AufgabeM")) + ','
+        + field("before", quoted("ZaehlerE")) + ',' + field("keys", list(keys)) + '}';
+}
+
 // What only the page says: a tab cannot close itself, so the end of the game is a notice.
 std::string pageTexts()
 {
@@ -261,7 +273,7 @@ std::string layoutJson(const Parameters &parameters)
         + ',' + field("parts", list(parts)) + ',' + field("clickable", list(clickable)) + ','
         + field("texts", pageTexts()) + ',' + flag("muster", parameters.muster) + ','
         + flag("ziffernblock", parameters.ziffernblock) + ',' + field("patterns", patterns()) + ','
-        + field("pad", numberPad()) + ',' + field("grid", quoted("SpielP")) + '}';
+        + field("pad", numberPad()) + ',' + field("board", board()) + '}';
 }
 
 } // namespace web

@@ -30,6 +30,7 @@ EM_JS(void, js_createCells, (int count), { MosaikaPage.createCells(count); });
 EM_JS(void, js_cell, (int k, int row, int column, const char *name), { MosaikaPage.cell(k, row, column, UTF8ToString(name)); });
 EM_JS(void, js_type, (const char *entry, const char *text), { MosaikaPage.type(UTF8ToString(entry), UTF8ToString(text)); });
 EM_JS(void, js_pressEnter, (), { MosaikaPage.pressEnter(); });
+EM_JS(void, js_cursor, (int k), { MosaikaPage.cursor(k); });
 EM_JS(void, js_boardBuilt, (int rows), { MosaikaPage.boardBuilt(rows); });
 EM_JS(void, js_place, (const char *part, int x, int y, int w, int h), { MosaikaPage.place(UTF8ToString(part), x, y, w, h); });
 EM_JS(void, js_stopClock, (), { MosaikaPage.stopClock(); });
@@ -227,6 +228,23 @@ window::Rgb WebView::cellColour(int k) const
 void WebView::boardBuilt()
 {
     js_boardBuilt(controller->stand.Zeilen);
+    // A new board: the cursor starts in its first square.
+    cursor_ = {};
+    showCursor();
+}
+
+void WebView::moveCursor(const std::string &key, bool control)
+{
+    const game::GameState &s = controller->stand;
+    if (const auto to = flow::cursorMove(key, control, cursor_, s.Zeilen, s.Spalten)) {
+        cursor_ = *to;
+        showCursor();
+    }
+}
+
+void WebView::showCursor()
+{
+    js_cursor(cursor_.row * controller->stand.Spalten + cursor_.column);
 }
 
 void WebView::handleEvents(bool sleep)
@@ -306,7 +324,7 @@ void WebView::pressPad(std::size_t index, const std::string &entry)
 
 void WebView::dispatch(const std::string &event)
 {
-    // "tick", "click PART", "typed PART", "enter", "close".
+    // "tick", "click PART", "typed PART", "enter", "close", "cursor KEY CTRL", "pad K ENTRY".
     const auto space = event.find(' ');
     const std::string kind = event.substr(0, space);
     const std::string part = space == std::string::npos ? std::string() : event.substr(space + 1);
@@ -325,6 +343,8 @@ void WebView::dispatch(const std::string &event)
         controller->pressEnter();
     else if (kind == "close")
         controller->EndePClick();
+    else if (kind == "cursor") // "cursor KEY 1" with Ctrl, "cursor KEY 0" without
+        moveCursor(part.substr(0, part.find(' ')), part.ends_with(" 1"));
     else if (kind == "pad") {
         // "pad K ENTRY": key K of the pad, ENTRY the answer entry in use.
         const auto blank = part.find(' ');

@@ -6,6 +6,7 @@
 // hands its events to the widgets' handlers.
 
 #include "flow/announcements.h"
+#include "flow/board_keys.h"
 #include "window/controller.h"
 #include "window/view.h"
 
@@ -58,7 +59,12 @@ private:
     // A tap on the number pad's key, with the answer entry it works on.
     void pressPad(std::size_t index, const std::string &entry);
 
+    // A key on the board: the cursor moves, and the screen reader reads the square.
+    void moveCursor(const std::string &key, bool control);
+    void showCursor();
+
     flow::Announcements announcements_;
+    flow::CellPlace cursor_;
 };
 
 } // namespace web

@@ -190,6 +190,39 @@ test("the board is a grid of rows whose squares are named by their colour and pl
   await page.close();
 });
 
+test("Tab reaches the board between the question and the numerator; its keys walk the squares", async () => {
+  const { page, problems } = await firstQuestion("takt=5");
+  const where = () =>
+    page.evaluate(() => [document.activeElement.id, document.getElementById("SpielP").getAttribute("aria-activedescendant")]);
+  await page.focus("#AufgabeM");
+  await page.keyboard.press("Tab");
+  assert.deepEqual(await where(), ["SpielP", "Zelle0"]);
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("ArrowDown");
+  await page.waitForFunction(() => document.getElementById("SpielP").getAttribute("aria-activedescendant") === "Zelle7");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("End");
+  await page.keyboard.up("Control");
+  await page.waitForFunction(() => document.getElementById("SpielP").getAttribute("aria-activedescendant") === "Zelle35");
+  // What the screen reader reads there: the square's colour and place.
+  const tree = await page.accessibility.snapshot({ root: await page.$("#Zelle35") });
+  assert.match(tree.name, /^\S+, Zeile 6, Spalte 6$/);
+  await page.keyboard.press("Tab");
+  assert.equal((await where())[0], "ZaehlerE");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("Tab");
+  assert.equal((await where())[0], "SpielP");
+  await page.keyboard.press("Tab");
+  await page.keyboard.up("Shift");
+  assert.equal((await where())[0], "AufgabeM");
+  // A click on the board keeps the focus where it is.
+  await page.focus("#ZaehlerE");
+  await page.click("#Zelle3");
+  assert.equal((await where())[0], "ZaehlerE");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 // Every line the polite live region received, in order, and what it holds now.
 async function spoken(page) {
   return page.evaluate(() => ({ lines: window.spokenLines, now: document.getElementById("Ansage").children.length }));

@@ -282,9 +282,18 @@ const MosaikaPage = (() => {
     if (select && el instanceof HTMLInputElement) el.select();
   }
 
+  // The board is a grid, one control for the keyboard that its keys walk square by square;
+  // a click on it keeps the focus where it is.
   function createCells(count) {
-    const board = parts.get(layout.grid);
+    const board = parts.get(layout.board.name);
     board.setAttribute("role", "grid");
+    board.tabIndex = -1;
+    board.addEventListener("mousedown", (event) => event.preventDefault());
+    board.addEventListener("keydown", (event) => {
+      if (!layout.board.keys.includes(event.key)) return;
+      event.preventDefault();
+      post(`cursor ${event.key} ${event.ctrlKey ? 1 : 0}`);
+    });
     for (let k = 0; k < count; k++) {
       const cell = document.createElement("div");
       cell.id = "Zelle" + k;
@@ -309,11 +318,32 @@ const MosaikaPage = (() => {
       const line = document.createElement("div");
       line.className = "row";
       line.setAttribute("role", "row");
-      parts.get(layout.grid).appendChild(line);
+      parts.get(layout.board.name).appendChild(line);
       gridRows.push(line);
     }
     // The squares come row by row, each to the end of its row.
     gridRows[row].appendChild(el);
+  }
+
+  // The square under the board's cursor: what a screen reader reads while the board has the focus.
+  function cursor(k) {
+    const board = parts.get(layout.board.name);
+    const at = parts.get("Zelle" + k);
+    board.querySelector(".cursor")?.classList.remove("cursor");
+    at.classList.add("cursor");
+    board.setAttribute("aria-activedescendant", at.id);
+  }
+
+  // Tab reaches the board between the question and the numerator, as on the desktop.
+  function tabAroundBoard(event) {
+    const { name, after, before } = layout.board;
+    const from = document.activeElement?.id;
+    const to =
+      from === name ? (event.shiftKey ? after : before) : from === (event.shiftKey ? before : after) ? name : null;
+    if (!to) return false;
+    event.preventDefault();
+    focus(to, to === before);
+    return true;
   }
 
   function boardBuilt(rows) {
@@ -467,6 +497,7 @@ const MosaikaPage = (() => {
       parts.get("MosaikaF").classList.toggle("muster");
       return;
     }
+    if (event.key === "Tab" && tabAroundBoard(event)) return;
     const key = layout.pad.keys.findIndex((k) => k.keyboard === event.key);
     if (key >= 0 && padShown) light(key);
     if (event.key !== "Enter" || event.target instanceof HTMLButtonElement) return;
@@ -489,6 +520,7 @@ const MosaikaPage = (() => {
     focus,
     createCells,
     cell,
+    cursor,
     boardBuilt,
     place,
     type,
