@@ -444,7 +444,7 @@ const MosaikaPage = (() => {
     coarse.addEventListener("change", () => coarse.matches && showPad());
     // The first touch shows it too, once the tap has done its click.
     let touched = false;
-    addEventListener("pointerdown", (event) => (touched ||= event.pointerType === "touch"), true);
+    addEventListener("pointerdown", (event) => (touched = touched || event.pointerType === "touch"), true);
     addEventListener("click", () => touched && setTimeout(showPad), true);
   }
 
