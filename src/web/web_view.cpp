@@ -76,12 +76,13 @@ std::string cellName(int k)
 
 void WebView::setText(std::string_view part, const std::string &text)
 {
-    const bool entry = part == "ZaehlerE" || part == "NennerE";
-    const bool changed = entry && this->text(part) != text;
+    const bool changed = this->text(part) != text;
     js_setText(name(part).c_str(), text.c_str());
-    heard(part, text);
-    // Writing an entry's text is a change of the entry, as typing is.
+    // Only a new text is news, as on the desktop.
     if (changed)
+        heard(part, text);
+    // Writing an entry's text is a change of the entry, as typing is.
+    if (changed && (part == "ZaehlerE" || part == "NennerE"))
         controller->ZaehlerEChange();
 }
 
