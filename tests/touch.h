@@ -5,7 +5,7 @@
 
 #include "game_fixture.h"
 #include "number_pad.h"
-#include "pad/pad_keys.h"
+#include "pad_qt.h"
 
 #include <QPointingDevice>
 

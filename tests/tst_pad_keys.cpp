@@ -2,7 +2,7 @@
 // The number pad's keys, what they do, and their size on the screens of a classroom.
 
 #include "mosaikaf.h"
-#include "pad/pad_keys.h"
+#include "pad_qt.h"
 #include "zoom.h"
 
 #include <QtTest>

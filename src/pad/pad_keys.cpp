@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pad_keys.h"
 
-#include "language/language.h"
+#include "text/noop.h"
+#include "text/text.h"
 
-#include <QCoreApplication>
-#include <Qt>
-
-#include <array>
+#include <vector>
 
 namespace pad {
 
@@ -18,81 +16,65 @@ constexpr int LayoutRight = 897;
 constexpr int Spacing = 15;
 constexpr int Top = 80;
 
-QString said(const char *text)
+constexpr const char *DigitNames[] = {"Ziffer0B", "Ziffer1B", "Ziffer2B", "Ziffer3B", "Ziffer4B",
+                                      "Ziffer5B", "Ziffer6B", "Ziffer7B", "Ziffer8B", "Ziffer9B"};
+constexpr const char *DigitKeys[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+std::string said(const char *text)
 {
-    return QCoreApplication::translate("NumberPad", text);
+    return text::translate("NumberPad", text);
 }
 
 Key digit(int d, int row, int column)
 {
-    const QString text = QString::number(d);
-    return {Role::Digit, d, QStringLiteral("Ziffer%1B").arg(d), text, text, row, column};
+    return {Role::Digit, d, DigitNames[d], DigitKeys[d], DigitKeys[d], DigitKeys[d], row, column};
 }
 
-std::array<Key, 13> makeKeys()
+std::vector<Key> makeKeys()
 {
-    std::array<Key, 13> table{{
+    return {
         digit(7, 0, 0), digit(8, 0, 1), digit(9, 0, 2),
         digit(4, 1, 0), digit(5, 1, 1), digit(6, 1, 2),
         digit(1, 2, 0), digit(2, 2, 1), digit(3, 2, 2),
-        {Role::Delete, -1, QStringLiteral("LoeschenB"), said(QT_TRANSLATE_NOOP("NumberPad", "Löschen")),
+        {Role::Delete, -1, "LoeschenB", "Backspace", said(QT_TRANSLATE_NOOP("NumberPad", "Löschen")),
          said(QT_TRANSLATE_NOOP("NumberPad", "Löschen")), 3, 0},
         digit(0, 3, 1),
         //: The key that moves between the two entries: three short lines in a small key.
-        {Role::Switch, -1, QStringLiteral("WechselB"), said(QT_TRANSLATE_NOOP("NumberPad", "Zähler\n↕\nNenner")),
+        {Role::Switch, -1, "WechselB", "Tab", said(QT_TRANSLATE_NOOP("NumberPad", "Zähler\n↕\nNenner")),
          //: The same key, as a screen reader names it.
          said(QT_TRANSLATE_NOOP("NumberPad", "Zähler/Nenner")), 3, 2},
-        {Role::Enter, -1, QStringLiteral("EingabeB"), said(QT_TRANSLATE_NOOP("NumberPad", "Eingabe")),
+        {Role::Enter, -1, "EingabeB", "Enter", said(QT_TRANSLATE_NOOP("NumberPad", "Eingabe")),
          said(QT_TRANSLATE_NOOP("NumberPad", "Eingabe")), 4, 0, Columns},
-    }};
-    return table;
-}
-
-const std::array<Key, 13> &table()
-{
-    static language::InLanguage<std::array<Key, 13>> keys(makeKeys);
-    return keys.get();
-}
-
-std::optional<std::size_t> find(Role role, int digitValue = -1)
-{
-    const auto &t = table();
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i].role == role && t[i].digit == digitValue)
-            return i;
-    }
-    return std::nullopt;
+    };
 }
 
 } // namespace
 
-QString padName()
+std::string padName()
 {
     return said(QT_TRANSLATE_NOOP("NumberPad", "Ziffernblock"));
 }
 
 std::span<const Key> keys()
 {
-    return table();
+    // Made anew, in the same place, when the language has changed.
+    static std::vector<Key> table;
+    static std::string madeIn;
+    if (table.empty() || madeIn != text::language()) {
+        table = makeKeys();
+        madeIn = text::language();
+    }
+    return table;
 }
 
-std::optional<std::size_t> keyFor(int qtKey)
+std::optional<std::size_t> keyFor(std::string_view keyboard)
 {
-    // The number block sends the same key codes as the row of digits, with a modifier.
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return find(Role::Digit, qtKey - Qt::Key_0);
-    switch (qtKey) {
-    case Qt::Key_Backspace:
-        return find(Role::Delete);
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return find(Role::Switch);
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return find(Role::Enter);
-    default:
-        return std::nullopt;
+    const auto table = keys();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (keyboard == table[i].keyboard)
+            return i;
     }
+    return std::nullopt;
 }
 
 Action actionFor(Role role, bool questionOpen)
@@ -110,7 +92,7 @@ Action actionFor(Role role, bool questionOpen)
     return Action::Nothing;
 }
 
-QRect padBounds()
+game::Rect padRect()
 {
     return {LayoutRight + Spacing, Top, Columns * KeyWidth + (Columns - 1) * KeyGap,
             Rows * KeyHeight + (Rows - 1) * KeyGap};
@@ -118,10 +100,11 @@ QRect padBounds()
 
 int padGrowth()
 {
-    return padBounds().right() + 1 - LayoutRight;
+    const game::Rect pad = padRect();
+    return pad.x + pad.width - LayoutRight;
 }
 
-QRect keyBounds(const Key &key)
+game::Rect keyRect(const Key &key)
 {
     return {key.column * (KeyWidth + KeyGap), key.row * (KeyHeight + KeyGap),
             key.columnSpan * KeyWidth + (key.columnSpan - 1) * KeyGap, KeyHeight};

@@ -50,6 +50,26 @@ std::span<const CatalogueLanguage> catalogueLanguages()
     return Languages;
 }
 
+std::string_view catalogueChoice(std::string_view wanted)
+{
+    while (!wanted.empty()) {
+        const std::size_t comma = wanted.find(',');
+        std::string_view tag = wanted.substr(0, comma);
+        wanted = comma == std::string_view::npos ? std::string_view() : wanted.substr(comma + 1);
+        tag = tag.substr(0, tag.find_first_of("-_"));
+        std::string code;
+        for (const char c : tag) {
+            if (c != ' ')
+                code += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        }
+        for (const CatalogueLanguage &language : Languages) {
+            if (language.code == code)
+                return language.code;
+        }
+    }
+    return Languages.front().code;
+}
+
 bool useCatalogue(std::string_view code)
 {
     const std::string_view german = Languages.front().code;

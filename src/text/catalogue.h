@@ -16,6 +16,11 @@ struct CatalogueLanguage {
 // The languages the game speaks, German first.
 std::span<const CatalogueLanguage> catalogueLanguages();
 
+// The first of the languages a browser or system asks for (tags such as "en-GB" or "uk",
+// separated by commas, the preferred first) that the game speaks, by its primary subtag;
+// German when none is.
+std::string_view catalogueChoice(std::string_view wanted);
+
 // Speaks the language from now on (text::translate, text::language). German, the language
 // the texts are written in, when the code names none the game speaks: then false.
 bool useCatalogue(std::string_view code);

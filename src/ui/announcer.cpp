@@ -28,69 +28,38 @@ Announcer::Announcer(TMosaikaF &window)
 
 void Announcer::gather(const QString &message)
 {
-    if (!listening_)
-        return;
-    quiet_ = 0;
-    const QString text = message.simplified();
-    if (!text.isEmpty())
-        pending_ << text;
+    gathered_.gather(message.toStdString());
 }
 
 void Announcer::memoChanged()
 {
-    const QString text = window_.AufgabeM->toPlainText().simplified();
-    // Posing a question empties the memo first; a level message puts back what it covered,
-    // which was read out already.
-    if (text.isEmpty())
-        memoSeen_.clear();
-    if (!listening_ || memoSeen_.contains(text))
-        return;
-    memoSeen_ << text;
-    gather(text);
+    gathered_.memoChanged(window_.AufgabeM->toPlainText().toStdString());
 }
 
-// The count shows every step; only the score it ends on is news.
 void Announcer::scoreChanged(const QString &shown)
 {
-    if (!listening_)
-        return;
-    quiet_ = 0;
-    if (shown != QString::number(window_.stand.Punkte))
-        return;
-    const QString message = QString::fromStdString(flow::accessibleName(
-        flow::accessibleText(window_.PunkteL->objectName().toStdString()), shown.toStdString()));
-    if (scoreAt_ >= 0) {
-        pending_[scoreAt_] = message;
-    } else {
-        scoreAt_ = pending_.size();
-        pending_ << message;
-    }
+    gathered_.scoreChanged(shown.toStdString(), window_.stand.Punkte);
 }
 
 bool Announcer::eventFilter(QObject *watched, QEvent *event)
 {
     // The victory stops the clock: it is read out at once.
-    if (watched == window_.HymneP && event->type() == QEvent::Show && listening_) {
+    if (watched == window_.HymneP && event->type() == QEvent::Show && gathered_.listening()) {
         gather(window_.HymneM->toPlainText());
-        flush();
+        present(gathered_.flush());
     }
     return false;
 }
 
 void Announcer::tick()
 {
-    if (!pending_.isEmpty() && ++quiet_ >= SettleTicks)
-        flush();
+    present(gathered_.tick());
 }
 
-void Announcer::flush()
+void Announcer::present(const std::string &message)
 {
-    const QString message = pending_.join(QLatin1Char(' '));
-    pending_.clear();
-    scoreAt_ = -1;
-    quiet_ = 0;
-    if (!message.isEmpty())
-        present(message);
+    if (!message.empty())
+        present(QString::fromStdString(message));
 }
 
 void Announcer::present(const QString &message)

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads out what changes for the player: a question, a praise or a correction in the task
-// memo, a hint, the score once its count has ended, a new level, the victory. Screen
-// readers present text changes only of the focused control, and alerts; so each message
-// is shown anew on a hidden alert object. Changes that follow one another tick by tick are
-// gathered into one message, so that the score's count does not cut off the praise.
+// memo, a hint, the score once its count has ended, a new level, the victory, gathered as
+// the rules gather them (flow::Announcements). Screen readers present text changes only of
+// the focused control, and alerts; so each message is shown anew on a hidden alert object.
 //
 // The message is not put into the focused control's description as well: the game moves
 // the focus to the entry with each question and to the start or continue button after it,
 // and a screen reader then reads the description along with the focus and the alert after
 // it, so the child would hear every message twice.
 
+#include "flow/announcements.h"
+
 #include <QObject>
-#include <QStringList>
 
 class TMosaikaF;
 
@@ -24,13 +24,12 @@ class Announcer : public QObject {
     Q_OBJECT
 
 public:
-    // Ticks without a change before the gathered messages are read out.
-    static constexpr int SettleTicks = 2;
+    static constexpr int SettleTicks = flow::Announcements::SettleTicks;
 
     explicit Announcer(TMosaikaF &window);
 
     // Messages count from now on; what the window's set-up writes is no news.
-    void start() { listening_ = true; }
+    void start() { gathered_.start(); }
 
     // Reads the message out at once, to assistive tools alone.
     void say(const QString &message) { present(message); }
@@ -49,16 +48,12 @@ private:
     void memoChanged();
     void scoreChanged(const QString &shown);
     void tick();
-    void flush();
+    void present(const std::string &message);
     void present(const QString &message);
 
     TMosaikaF &window_;
     Label *alert_ = nullptr;
-    bool listening_ = false;
-    QStringList pending_;
-    qsizetype scoreAt_ = -1; // where the score stands among the pending messages
-    int quiet_ = 0;
-    QStringList memoSeen_; // memo texts read out since the memo was last emptied
+    flow::Announcements gathered_;
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_reader.h"
 
+#include "flow/board_keys.h"
 #include "label.h"
 #include "mosaikaf.h"
 
@@ -37,6 +38,31 @@ protected:
         painter.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));
     }
 };
+
+// Qt's key codes named as the board's rules name them.
+std::string_view keyName(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return "ArrowLeft";
+    case Qt::Key_Right:
+        return "ArrowRight";
+    case Qt::Key_Up:
+        return "ArrowUp";
+    case Qt::Key_Down:
+        return "ArrowDown";
+    case Qt::Key_Home:
+        return "Home";
+    case Qt::Key_End:
+        return "End";
+    case Qt::Key_PageUp:
+        return "PageUp";
+    case Qt::Key_PageDown:
+        return "PageDown";
+    default:
+        return {};
+    }
+}
 
 } // namespace
 
@@ -154,45 +180,19 @@ bool BoardReader::eventFilter(QObject *, QEvent *event)
 
 bool BoardReader::key(int key, Qt::KeyboardModifiers modifiers)
 {
-    const bool control = modifiers & Qt::ControlModifier;
-    const int last = rows() - 1;
-    const int right = columns() - 1;
-    switch (key) {
-    case Qt::Key_Left:
-        moveTo(row_, column_ - 1);
-        return true;
-    case Qt::Key_Right:
-        moveTo(row_, column_ + 1);
-        return true;
-    case Qt::Key_Up:
-        moveTo(row_ - 1, column_);
-        return true;
-    case Qt::Key_Down:
-        moveTo(row_ + 1, column_);
-        return true;
-    case Qt::Key_Home:
-        moveTo(control ? 0 : row_, 0);
-        return true;
-    case Qt::Key_End:
-        moveTo(control ? last : row_, right);
-        return true;
-    case Qt::Key_PageUp:
-        moveTo(0, column_);
-        return true;
-    case Qt::Key_PageDown:
-        moveTo(last, column_);
-        return true;
-    default:
+    const auto to = flow::cursorMove(keyName(key), modifiers & Qt::ControlModifier, {row_, column_}, rows(), columns());
+    if (!to)
         return false;
-    }
+    moveTo(to->row, to->column);
+    return true;
 }
 
 // The cursor stops at the board's edges; a key that leads off the board says the same cell
 // again, so that the child hears where the edge is.
 void BoardReader::moveTo(int row, int column)
 {
-    row_ = std::clamp(row, 0, std::max(0, rows() - 1));
-    column_ = std::clamp(column, 0, std::max(0, columns() - 1));
+    row_ = row;
+    column_ = column;
     showCursor();
     tellCurrent();
 }

@@ -5,9 +5,8 @@
 // Switched on while an assistive technology is active, or by the teacher's option; off, the
 // board takes no focus and shows no cursor, as it always has.
 //
-// Keys on the board: the arrows move one cell; Home and End go to the row's first and last
-// cell, Ctrl+Home and Ctrl+End to the board's first and last; Page Up and Page Down to the
-// column's top and bottom cell.
+// The keys on the board move the cursor as the rules say (flow/board_keys.h): the arrows,
+// Home and End, Ctrl+Home and Ctrl+End, Page Up and Page Down.
 
 #include <QAccessible>
 #include <QObject>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colours.h"
 
-#include "game/tables.h"
 #include "label.h"
+#include "window/colours.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -62,12 +62,7 @@ std::uint32_t toBgr(const QColor &colour)
 
 std::optional<std::uint8_t> paletteIndex(const QColor &colour)
 {
-    const std::uint32_t word = toBgr(colour);
-    for (std::uint8_t k = 0; k < game::CellColourCount; ++k) {
-        if (game::Farben[k] == word)
-            return k;
-    }
-    return std::nullopt;
+    return window::colours::paletteIndex(window::colours::fromBgr(toBgr(colour)));
 }
 
 void setColour(QWidget *widget, const QColor &colour)

@@ -6,7 +6,7 @@
 #include "colours.h"
 #include "form_layout.h"
 #include "number_pad.h"
-#include "pad/pad_keys.h"
+#include "pad_qt.h"
 #include "touch_input.h"
 #include "kiosk.h"
 

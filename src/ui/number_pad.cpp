@@ -5,7 +5,7 @@
 #include "form_layout.h"
 #include "label.h"
 #include "mosaikaf.h"
-#include "pad/pad_keys.h"
+#include "pad_qt.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -49,15 +49,15 @@ QFont fittingFont(QFont font, const QString &caption, const QSize &room)
 } // namespace
 
 PadKey::PadKey(const pad::Key &key, QWidget *parent)
-    : QPushButton(key.caption, parent)
+    : QPushButton(QString::fromStdString(key.caption), parent)
 {
-    setObjectName(key.objectName);
-    setAccessibleName(key.accessibleName);
+    setObjectName(QLatin1String(key.objectName));
+    setAccessibleName(QString::fromStdString(key.accessibleName));
     // A tap on a key leaves the focus in the answer entry.
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
     setGeometry(pad::keyBounds(key));
-    setFont(fittingFont(makeFont(key.role == pad::Role::Digit ? DigitFont : WordFont), key.caption,
+    setFont(fittingFont(makeFont(key.role == pad::Role::Digit ? DigitFont : WordFont), text(),
                         captionRoom(rect()).size() - QSize(1, 1))); // a pressed key draws it a pixel lower
 }
 
@@ -89,7 +89,7 @@ NumberPad::NumberPad(TMosaikaF &window)
     , w_(window)
 {
     setObjectName(QStringLiteral("ZiffernblockP"));
-    setAccessibleName(pad::padName());
+    setAccessibleName(QString::fromStdString(pad::padName()));
     setGeometry(pad::padBounds());
     const auto table = pad::keys();
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -118,7 +118,7 @@ void NumberPad::press(std::size_t index)
     }
     switch (action) {
     case pad::Action::Type:
-        typeKey(entry, Qt::Key_0 + key.digit, key.caption);
+        typeKey(entry, Qt::Key_0 + key.digit, QString::fromStdString(key.caption));
         break;
     case pad::Action::DeleteLast:
         typeKey(entry, Qt::Key_End);

@@ -4,6 +4,8 @@
 // screen. A key types into the answer entry as the keyboard does, without taking the
 // keyboard focus; a key of the physical keyboard lights its pad key briefly.
 
+#include "pad/pad_keys.h"
+
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -15,9 +17,6 @@
 class QLineEdit;
 class TMosaikaF;
 
-namespace pad {
-struct Key;
-}
 
 namespace ui {
 
@@ -43,8 +42,7 @@ class NumberPad : public QWidget {
     Q_OBJECT
 
 public:
-    // How long a key stays lit after its key of the keyboard was pressed.
-    static constexpr int LightMs = 250;
+    static constexpr int LightMs = pad::LightMs;
 
     explicit NumberPad(TMosaikaF &window);
 

@@ -2,12 +2,19 @@
 #include "layout_json.h"
 
 #include "flow/accessible_texts.h"
+#include "flow/board_keys.h"
+#include "flow/sum_row.h"
+#include "flow/window_keys.h"
+#include "game/patterns.h"
+#include "pad/pad_keys.h"
 #include "text/noop.h"
 #include "text/text.h"
+#include "window/colours.h"
 #include "window/controller.h"
 #include "window/layout.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace web {
 
@@ -149,6 +156,91 @@ std::string part(const window::Part &p)
     return out + '}';
 }
 
+std::string list(const std::vector<std::string> &items)
+{
+    std::string out;
+    for (const std::string &item : items)
+        out += (out.empty() ? "" : ",") + item;
+    return '[' + out + ']';
+}
+
+std::string rect(const game::Rect &r)
+{
+    return number("x", r.x) + ',' + number("y", r.y) + ',' + number("w", r.width) + ',' + number("h", r.height);
+}
+
+std::string real(const char *key, double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return field(key, text);
+}
+
+// Each cell colour with its pattern, the patterns' geometry, and what shows them besides the
+// cells: the "=" field with its sign (a halo around the sign), and the figures of the sum row,
+// which turn into swatches of their colour.
+std::string patterns()
+{
+    std::vector<std::string> colours;
+    std::vector<std::string> summands;
+    for (std::uint8_t index = 0; index < game::CellColourCount; ++index) {
+        const game::Pattern p = game::Muster(index);
+        const char *motif = p.motif == game::Motif::Dots ? "dots" : p.motif == game::Motif::Stripes ? "stripes" : "plain";
+        const window::Colour colour = window::colours::fromBgr(game::Farben[index]);
+        colours.push_back('{' + number("colour", colour) + ',' + field("motif", quoted(motif)) + ','
+                          + field("slant", quoted(p.slant == game::Slant::Rising ? "rising" : "falling")) + ','
+                          + number("ink", window::colours::fromBgr(p.ink)) + '}');
+        const flow::SummandLabels *s = flow::Summand(index);
+        summands.push_back('{' + number("colour", colour) + ',' + field("parts", list({quoted(s->zaehler), quoted(s->nenner)}))
+                           + '}');
+    }
+    return '{' + field("key", quoted(flow::PatternKeyName)) + ',' + field("colours", list(colours)) + ','
+        + field("summands", list(summands)) + ',' + field("own", list({quoted("GleichP"), quoted("GleichL")})) + ','
+        + field("halo", list({quoted("GleichL")})) + ',' + real("rowSpacing", game::RowSpacing) + ','
+        + real("stripeWidth", game::StripeWidth) + ',' + real("dotStep", game::DotStep) + ','
+        + real("dotRadius", game::DotRadius) + '}';
+}
+
+const char *roleName(pad::Role role)
+{
+    switch (role) {
+    case pad::Role::Digit:
+        return "digit";
+    case pad::Role::Delete:
+        return "delete";
+    case pad::Role::Switch:
+        return "switch";
+    case pad::Role::Enter:
+        break;
+    }
+    return "enter";
+}
+
+// The number pad beside the window, as the desktop places it.
+std::string numberPad()
+{
+    std::vector<std::string> keys;
+    for (const pad::Key &key : pad::keys()) {
+        keys.push_back('{' + field("name", quoted(key.objectName)) + ',' + field("role", quoted(roleName(key.role)))
+                       + ',' + field("keyboard", quoted(key.keyboard)) + ',' + field("caption", quoted(key.caption))
+                       + ',' + field("accessible", quoted(key.accessibleName)) + ',' + rect(pad::keyRect(key)) + '}');
+    }
+    return '{' + field("name", quoted(pad::padName())) + ',' + rect(pad::padRect()) + ','
+        + number("growth", pad::padGrowth()) + ',' + number("light", pad::LightMs) + ',' + field("keys", list(keys))
+        + '}';
+}
+
+// The board as a grid for screen readers: a control between the question and the numerator,
+// as the desktop's board reader makes it, walked square by square by these keys.
+std::string board()
+{
+    std::vector<std::string> keys;
+    for (const std::string_view key : flow::BoardKeys)
+        keys.push_back(quoted(key));
+    return '{' + field("name", quoted("SpielP")) + ',' + field("after", quoted("AufgabeM")) + ','
+        + field("before", quoted("ZaehlerE")) + ',' + field("keys", list(keys)) + '}';
+}
+
 // What only the page says: a tab cannot close itself, so the end of the game is a notice.
 std::string pageTexts()
 {
@@ -163,24 +255,25 @@ std::string pageTexts()
 
 std::string layoutJson(const Parameters &parameters)
 {
-    std::string parts;
+    std::vector<std::string> parts;
     for (const window::Part &p : window::formLayout()) {
-        if (p.kind == window::Kind::Timer)
-            continue;
-        parts += (parts.empty() ? "" : ",") + part(p);
+        if (p.kind != window::Kind::Timer)
+            parts.push_back(part(p));
     }
-    std::string clickable;
+    std::vector<std::string> clickable;
     for (const char *name : window::Controller::clickable())
-        clickable += (clickable.empty() ? "" : ",") + quoted(name);
-    std::string problems;
+        clickable.push_back(quoted(name));
+    std::vector<std::string> problems;
     for (const std::string &problem : parameters.problems)
-        problems += (problems.empty() ? "" : ",") + quoted(problem);
+        problems.push_back(quoted(problem));
     return '{' + field("language", quoted(text::language())) + ',' + number("tick", parameters.taktMs) + ','
-        + field("problems", '[' + problems + ']') + ','
+        + field("problems", list(problems)) + ','
         + number("width", window::OuterWidth) + ',' + number("height", window::OuterHeight) + ','
         + number("colour", window::windowDesignColour()) + ',' + field("font", font(window::windowFont()))
-        + ',' + field("parts", '[' + parts + ']') + ',' + field("clickable", '[' + clickable + ']') + ','
-        + field("texts", pageTexts()) + '}';
+        + ',' + field("parts", list(parts)) + ',' + field("clickable", list(clickable)) + ','
+        + field("texts", pageTexts()) + ',' + flag("muster", parameters.muster) + ','
+        + flag("ziffernblock", parameters.ziffernblock) + ',' + field("patterns", patterns()) + ','
+        + field("pad", numberPad()) + ',' + field("board", board()) + '}';
 }
 
 } // namespace web

@@ -13,11 +13,13 @@
 
 // clang-format off
 EM_JS(void, js_build, (const char *layout), { MosaikaPage.build(JSON.parse(UTF8ToString(layout))); });
-EM_JS(char *, js_query, (), {
-    const query = location.search;
-    const size = lengthBytesUTF8(query) + 1;
+// What the page knows of its address ("query") and of its browser's languages, preferred
+// first ("languages").
+EM_JS(char *, js_ask, (const char *what), {
+    const answer = UTF8ToString(what) === "query" ? location.search : (navigator.languages || [navigator.language || ""]).join(",");
+    const size = lengthBytesUTF8(answer) + 1;
     const copy = _malloc(size);
-    stringToUTF8(query, copy, size);
+    stringToUTF8(answer, copy, size);
     return copy;
 });
 EM_JS(void, js_play, (), { setTimeout(() => _mosaika_play()); });
@@ -52,8 +54,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void mosaika_play()
 
 int main()
 {
-    const std::unique_ptr<char, decltype(&std::free)> query(js_query(), &std::free);
-    js_build(web::layoutJson(web::readParameters(query.get())).c_str());
+    const std::unique_ptr<char, decltype(&std::free)> query(js_ask("query"), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> languages(js_ask("languages"), &std::free);
+    js_build(web::layoutJson(web::readParameters(query.get(), languages.get())).c_str());
     js_play();
     return 0;
 }

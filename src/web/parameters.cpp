@@ -49,11 +49,21 @@ std::string worded(const Problem &p)
                         {p.name, p.value, p.fallback});
 }
 
+// "ja" or "nein", as the settings write a switch.
+void readSwitch(const std::string &name, const std::string &value, bool &to, std::vector<Problem> &problems)
+{
+    if (value == "ja" || value == "nein")
+        to = value == "ja";
+    else
+        problems.push_back({name, value, true, to ? "ja" : "nein"});
+}
+
 } // namespace
 
-Parameters readParameters(std::string_view query)
+Parameters readParameters(std::string_view query, std::string_view browserLanguages)
 {
     Parameters result;
+    result.sprache = text::catalogueChoice(browserLanguages);
     std::vector<Problem> problems;
     if (!query.empty() && query.front() == '?')
         query.remove_prefix(1);
@@ -81,6 +91,10 @@ Parameters readParameters(std::string_view query)
                 result.taktMs = ms;
             else
                 problems.push_back({name, value, true, std::to_string(result.taktMs)});
+        } else if (name == "muster") {
+            readSwitch(name, value, result.muster, problems);
+        } else if (name == "ziffernblock") {
+            readSwitch(name, value, result.ziffernblock, problems);
         } else {
             problems.push_back({name, value, false, {}});
         }

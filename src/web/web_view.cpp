@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web_view.h"
 
+#include "flow/accessible_texts.h"
+#include "pad/pad_keys.h"
+#include "window/colours.h"
+
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -23,6 +27,11 @@ EM_JS(int, js_colour, (const char *part, const char *role), { return MosaikaPage
 EM_JS(void, js_stack, (const char *part, int top), { MosaikaPage.stack(UTF8ToString(part), !!top); });
 EM_JS(void, js_focus, (const char *part, int select), { MosaikaPage.focus(UTF8ToString(part), !!select); });
 EM_JS(void, js_createCells, (int count), { MosaikaPage.createCells(count); });
+EM_JS(void, js_cell, (int k, int row, int column, const char *name), { MosaikaPage.cell(k, row, column, UTF8ToString(name)); });
+EM_JS(void, js_type, (const char *entry, const char *text), { MosaikaPage.type(UTF8ToString(entry), UTF8ToString(text)); });
+EM_JS(void, js_pressEnter, (), { MosaikaPage.pressEnter(); });
+EM_JS(void, js_cursor, (int k), { MosaikaPage.cursor(k); });
+EM_JS(void, js_boardBuilt, (int rows), { MosaikaPage.boardBuilt(rows); });
 EM_JS(void, js_place, (const char *part, int x, int y, int w, int h), { MosaikaPage.place(UTF8ToString(part), x, y, w, h); });
 EM_JS(void, js_stopClock, (), { MosaikaPage.stopClock(); });
 EM_JS(void, js_announce, (const char *text), { MosaikaPage.announce(UTF8ToString(text)); });
@@ -72,15 +81,18 @@ bool WebView::isEntry(std::string_view part)
 
 void WebView::setText(std::string_view part, const std::string &text)
 {
-    if (!isEntry(part)) {
-        if (state_.noteText(part, text))
-            js_setText(name(part).c_str(), text.c_str());
-        return;
-    }
     const bool changed = this->text(part) != text;
+    if (!isEntry(part)) {
+        if (!changed)
+            return;
+        state_.noteText(part, text);
+    }
     js_setText(name(part).c_str(), text.c_str());
-    // Writing an entry's text is a change of the entry, as typing is.
+    // Only a new text is news, as on the desktop.
     if (changed)
+        heard(part, text);
+    // Writing an entry's text is a change of the entry, as typing is.
+    if (changed && isEntry(part))
         controller->ZaehlerEChange();
 }
 
@@ -146,6 +158,11 @@ int WebView::read(std::string_view part, Field field) const
 void WebView::setShown(std::string_view part, bool shown)
 {
     write(part, Field::Shown, shown);
+    // The victory stops the clock: it is read out at once.
+    if (part == "HymneP" && shown && announcements_.listening()) {
+        announcements_.gather(text("HymneM"));
+        announce(announcements_.flush());
+    }
 }
 
 bool WebView::shown(std::string_view part) const
@@ -255,6 +272,10 @@ void WebView::showCell(int k, const game::Rect &r, window::Rgb colour)
     js_place(cell.c_str(), r.x, r.y, r.width, r.height);
     write(cell, Field::Shown, true);
     write(cell, Field::Background, static_cast<int>(colour));
+    // A square is named by its colour and place, as on the desktop.
+    const int columns = controller->stand.Spalten;
+    js_cell(k, k / columns, k % columns,
+            flow::Zellname(window::colours::paletteIndex(colour), k / columns + 1, k % columns + 1).c_str());
 }
 
 void WebView::hideCell(int k)
@@ -271,6 +292,24 @@ window::Rgb WebView::cellColour(int k) const
 
 void WebView::boardBuilt()
 {
+    js_boardBuilt(controller->stand.Zeilen);
+    // A new board: the cursor starts in its first square.
+    cursor_ = {};
+    showCursor();
+}
+
+void WebView::moveCursor(const std::string &key, bool control)
+{
+    const game::GameState &s = controller->stand;
+    if (const auto to = flow::cursorMove(key, control, cursor_, s.Zeilen, s.Spalten)) {
+        cursor_ = *to;
+        showCursor();
+    }
+}
+
+void WebView::showCursor()
+{
+    js_cursor(cursor_.row * controller->stand.Spalten + cursor_.column);
 }
 
 void WebView::handleEvents(bool sleep)
@@ -297,7 +336,18 @@ void WebView::stopClock()
 
 void WebView::announce(const std::string &text)
 {
-    js_announce(text.c_str());
+    if (!text.empty())
+        js_announce(text.c_str());
+}
+
+void WebView::heard(std::string_view part, const std::string &text)
+{
+    if (part == "AufgabeM")
+        announcements_.memoChanged(text);
+    else if (part == "HintL" || part == "MeldungL")
+        announcements_.gather(text);
+    else if (part == "PunkteL")
+        announcements_.scoreChanged(text, controller->stand.Punkte);
 }
 
 void WebView::questionEnded(const flow::FinishedQuestion &)
@@ -310,15 +360,46 @@ void WebView::endGame()
     js_endGame();
 }
 
+// As on the desktop: digits and delete type into the answer entry, which takes the focus
+// when it stands elsewhere; the entry keeps its own rules (read-only, its length, a selection
+// replaced), since the page types as the keyboard does.
+void WebView::pressPad(std::size_t index, const std::string &entry)
+{
+    const auto keys = pad::keys();
+    if (index >= keys.size() || (entry != "ZaehlerE" && entry != "NennerE"))
+        return;
+    const pad::Key &key = keys[index];
+    switch (pad::actionFor(key.role, !js_flag(entry.c_str(), "readOnly"))) {
+    case pad::Action::Type:
+    case pad::Action::DeleteLast:
+        if (!hasFocus(entry))
+            focusEntry(entry);
+        js_type(entry.c_str(), key.role == pad::Role::Digit ? key.caption.c_str() : "");
+        break;
+    case pad::Action::SwitchEntry:
+        focusEntry(entry == "ZaehlerE" ? "NennerE" : "ZaehlerE");
+        break;
+    case pad::Action::PressEnter:
+        js_pressEnter();
+        break;
+    case pad::Action::Nothing:
+        break;
+    }
+}
+
 void WebView::dispatch(const std::string &event)
 {
-    // "tick", "click PART", "typed PART", "enter", "close".
+    // "tick", "click PART", "typed PART", "enter", "close", "cursor KEY CTRL", "pad K ENTRY".
     const auto space = event.find(' ');
     const std::string kind = event.substr(0, space);
     const std::string part = space == std::string::npos ? std::string() : event.substr(space + 1);
-    if (kind == "tick")
+    // What the window's set-up wrote before the first event is no news.
+    if (!announcements_.listening())
+        announcements_.start();
+    if (kind == "tick") {
         controller->Timer1Timer();
-    else if (kind == "click")
+        announce(announcements_.tick());
+    } else if (kind == "click")
         controller->click(part.rfind("Zelle", 0) == 0 ? "SpielP" : part);
     else if (kind == "typed") {
         controller->ZaehlerEChange();
@@ -327,6 +408,13 @@ void WebView::dispatch(const std::string &event)
         controller->pressEnter();
     else if (kind == "close")
         controller->EndePClick();
+    else if (kind == "cursor") // "cursor KEY 1" with Ctrl, "cursor KEY 0" without
+        moveCursor(part.substr(0, part.find(' ')), part.ends_with(" 1"));
+    else if (kind == "pad") {
+        // "pad K ENTRY": key K of the pad, ENTRY the answer entry in use.
+        const auto blank = part.find(' ');
+        pressPad(std::stoul(part.substr(0, blank)), part.substr(blank + 1));
+    }
 }
 
 } // namespace web

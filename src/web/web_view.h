@@ -5,6 +5,8 @@
 // the page queues; handleEvents hands them to the controller, as the desktop's event loop
 // hands its events to the widgets' handlers.
 
+#include "flow/announcements.h"
+#include "flow/board_keys.h"
 #include "page_state.h"
 #include "window/controller.h"
 #include "window/view.h"
@@ -57,6 +59,17 @@ private:
     int read(std::string_view part, Field field) const;
     // Hands one queued event to its handler.
     void dispatch(const std::string &event);
+    // What changed for the player, gathered into messages for the screen reader.
+    void heard(std::string_view part, const std::string &text);
+    // A tap on the number pad's key, with the answer entry it works on.
+    void pressPad(std::size_t index, const std::string &entry);
+
+    // A key on the board: the cursor moves, and the screen reader reads the square.
+    void moveCursor(const std::string &key, bool control);
+    void showCursor();
+
+    flow::Announcements announcements_;
+    flow::CellPlace cursor_;
 
     mutable PageState state_;
 };

@@ -2,9 +2,11 @@
 #pragma once
 // The board's palette words ($00BBGGRR) as the window's colours (0xRRGGBB), and back.
 
+#include "game/tables.h"
 #include "layout.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace window::colours {
 
@@ -16,6 +18,16 @@ constexpr Colour fromBgr(std::uint32_t word)
 constexpr std::uint32_t toBgr(Colour colour)
 {
     return fromBgr(colour);
+}
+
+// The cell colour (0 to 4) that the colour is, if it is one.
+constexpr std::optional<std::uint8_t> paletteIndex(Colour colour)
+{
+    for (std::uint8_t k = 0; k < game::CellColourCount; ++k) {
+        if (game::Farben[k] == toBgr(colour))
+            return k;
+    }
+    return std::nullopt;
 }
 
 } // namespace window::colours

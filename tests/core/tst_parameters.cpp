@@ -39,10 +39,50 @@ void eachAddressGivesItsSettingsAndNamesWhatItCannotUse()
     }
 }
 
+// The aids are switched as the settings switch them; anything else is named, and off holds.
+void theAidsAreSwitchedByJaAndNein()
+{
+    const web::Parameters on = web::readParameters("?muster=ja&ziffernblock=ja");
+    EXPECT(on.muster && on.ziffernblock && on.problems.empty());
+    const web::Parameters off = web::readParameters("?muster=nein&ziffernblock=nein");
+    EXPECT(!off.muster && !off.ziffernblock && off.problems.empty());
+    const web::Parameters bad = web::readParameters("?muster=1&ziffernblock");
+    EXPECT(!bad.muster && !bad.ziffernblock);
+    EXPECT(bad.problems == (std::vector<std::string>{"„1“ geht nicht für „muster“; es gilt „nein“.",
+                                                     "„“ geht nicht für „ziffernblock“; es gilt „nein“."}));
+}
+
+// Without ?sprache the first of the browser's languages that the game speaks holds, by its
+// primary subtag; German when none is; ?sprache wins over the browser.
+void theBrowsersLanguageHoldsUnlessTheAddressNamesOne()
+{
+    const struct {
+        const char *query;
+        const char *browser;
+        const char *sprache;
+    } cases[] = {
+        {"", "", "de"},
+        {"", "fr-FR,fr", "de"},
+        {"", "fr-FR,uk-UA,en", "uk"},
+        {"", "EN-gb", "en"},
+        {"", "tr_TR", "tr"},
+        {"", "de-AT,en-US", "de"},
+        {"?sprache=tr", "en-US", "tr"},
+        {"?sprache=fr", "en-US", "en"},
+    };
+    for (const auto &c : cases)
+        EXPECT(web::readParameters(c.query, c.browser).sprache == c.sprache);
+    // A bad ?sprache is named in the browser's language, with the browser's as the one that holds.
+    EXPECT(web::readParameters("?sprache=fr", "en-US").problems
+           == std::vector<std::string>{"“fr” does not work for “sprache”; “en” holds."});
+}
+
 } // namespace
 
 int main()
 {
     eachAddressGivesItsSettingsAndNamesWhatItCannotUse();
+    theAidsAreSwitchedByJaAndNein();
+    theBrowsersLanguageHoldsUnlessTheAddressNamesOne();
     return check::result();
 }

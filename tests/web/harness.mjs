@@ -4,6 +4,7 @@
 // of a child at the page: read what the window shows, start, type an answer, continue.
 import fs from "node:fs/promises";
 import http from "node:http";
+import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -58,7 +59,7 @@ export async function startServer({ folder = webFolder, extra = {} } = {}) {
   };
 }
 
-// Headless, offline but for the loopback, with a fresh profile that is removed on close.
+// Headless, offline but for the loopback, German, with a fresh profile that is removed on close.
 export async function launchBrowser() {
   const profile = await fs.mkdtemp(path.join(os.tmpdir(), "mosaika-chromium-"));
   const browser = await puppeteer.launch({
@@ -73,6 +74,9 @@ export async function launchBrowser() {
       "--disable-background-networking",
       "--disable-component-update",
       "--disable-sync",
+      // The game speaks the browser's language: the tests read German, as a German classroom's browser has it.
+      "--lang=de-DE",
+      "--accept-lang=de-DE,de",
       `--user-data-dir=${profile}`,
     ],
     defaultViewport: { width: 1024, height: 768 },
@@ -86,9 +90,11 @@ export async function launchBrowser() {
 }
 
 // Opens the game in a new tab and collects what goes wrong there: script errors, console
-// errors and failed requests.
-export async function openGame(browser, base, query = "") {
+// errors and failed requests. `setUp` prepares the tab before the page loads (a device to
+// emulate, the browser's languages).
+export async function openGame(browser, base, query = "", setUp = async () => {}) {
   const page = await browser.newPage();
+  await setUp(page);
   const problems = [];
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
   page.on("console", (message) => {
@@ -98,6 +104,28 @@ export async function openGame(browser, base, query = "") {
   await page.goto(base + (query ? "?" + query : ""));
   await page.waitForFunction(() => document.documentElement.dataset.state === "running");
   return { page, problems };
+}
+
+// Some texts keep the colours the game prescribes, as on the desktop, and fall short of the
+// contrast the audit asks for: the check field's blue caption on its purple field (whose
+// button carries its name for screen readers) and the sum row's numerators, each in the
+// colour of its squares.
+const prescribedColours = new Set(["#Check1L", "#Check2L", "#zgbL", "#zhgnL", "#zhrtL", "#zdgnL"]);
+const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
+
+// The serious and critical findings of axe-core on the page as it stands, one line each,
+// but for the prescribed colours.
+export async function audit(page) {
+  await page.addScriptTag({ path: axePath });
+  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+  return result.violations
+    .filter((v) => v.impact === "serious" || v.impact === "critical")
+    .map((v) => ({
+      ...v,
+      nodes: v.nodes.filter((n) => v.id !== "color-contrast" || !prescribedColours.has(n.target[0].split(" ")[0])),
+    }))
+    .filter((v) => v.nodes.length > 0)
+    .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
 }
 
 // --- Reading the window, as a child sees it ------------------------------------------------
@@ -136,7 +164,7 @@ export function shown(page, id) {
 
 // The board's squares: each shown cell's colour, as the page paints it.
 export function cells(page) {
-  return page.$$eval("#SpielP > [id^=Zelle]", (all) =>
+  return page.$$eval("#SpielP [id^=Zelle]", (all) =>
     all.filter((cell) => cell.checkVisibility()).map((cell) => getComputedStyle(cell).backgroundColor)
   );
 }

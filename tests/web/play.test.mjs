@@ -3,11 +3,11 @@
 // board, a wrong try, a level change, the victory, the clock's answer for an idle child, and
 // an accessibility audit. Build the page first: bash scripts/web.sh build.
 import assert from "node:assert/strict";
-import { createRequire } from "node:module";
 import { after, before, test } from "node:test";
 import {
   answer,
   answerRight,
+  audit,
   cells,
   colourIndex,
   launchBrowser,
@@ -20,7 +20,6 @@ import {
   waitForTurn,
 } from "./harness.mjs";
 
-const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 const praises = [
   "Jawohl! Der Bruch bringt`s!",
   "Der Bruch ist optimal! Weiter so!",
@@ -159,25 +158,7 @@ test("the whole game ran without a script error, a console error or a failed req
   assert.deepEqual(game.problems, []);
 });
 
-// Some texts keep the colours the game prescribes, as on the desktop, and fall short of the
-// contrast the audit asks for: the check field's blue caption on its purple field (whose
-// button carries its name for screen readers) and the sum row's numerators, each in the
-// colour of its squares.
-const prescribedColours = new Set(["#Check1L", "#Check2L", "#zgbL", "#zhgnL", "#zhrtL", "#zdgnL"]);
-
 test("no serious or critical accessibility finding at the start, at a question and at the victory", async () => {
-  const audit = async (page) => {
-    await page.addScriptTag({ path: axePath });
-    const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
-    return result.violations
-      .filter((v) => v.impact === "serious" || v.impact === "critical")
-      .map((v) => ({
-        ...v,
-        nodes: v.nodes.filter((n) => v.id !== "color-contrast" || !prescribedColours.has(n.target[0].split(" ")[0])),
-      }))
-      .filter((v) => v.nodes.length > 0)
-      .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
-  };
   const findings = [];
   const { page, problems } = await openGame(browser, server.url, "takt=5");
   findings.push(...(await audit(page)));

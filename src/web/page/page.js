@@ -11,6 +11,11 @@ const MosaikaPage = (() => {
   let wake = null;
   let clock = null;
   let layout = null;
+  const gridRows = [];
+  // The answer entry the number pad types into: the focused one, else the one focused last.
+  let lastEntry = "ZaehlerE";
+  let padShown = false;
+  let litKey = null;
 
   const css = (rgb) => "#" + (rgb >>> 0).toString(16).padStart(6, "0");
 
@@ -34,6 +39,7 @@ const MosaikaPage = (() => {
         if (row.maxLength > 0) input.maxLength = row.maxLength;
         input.readOnly = row.readOnly;
         input.addEventListener("input", () => post("typed " + row.name));
+        input.addEventListener("focus", () => (lastEntry = row.name));
         return input;
       }
       case "button": {
@@ -111,7 +117,7 @@ const MosaikaPage = (() => {
     root.id = "MosaikaF";
     root.style.width = layout.width + "px";
     root.style.height = layout.height + "px";
-    root.style.background = css(layout.colour);
+    root.style.backgroundColor = css(layout.colour);
     applyFont(root, layout.font);
     parts.set("MosaikaF", root);
     const chain = tabChain(null).map((row) => row.name);
@@ -128,10 +134,7 @@ const MosaikaPage = (() => {
       el.classList.add(row.align);
       if (row.bevel) el.classList.add("bevel");
       if (row.scrollBar) el.classList.add("scroll");
-      if (row.colour !== undefined) {
-        el.style.background = css(row.colour);
-        el.backgroundColour = row.colour;
-      }
+      if (row.colour !== undefined) setColour(row.name, "background", row.colour, el);
       if (row.font) applyFont(el, row.font);
       parts.set(row.name, el);
       present(row, chain.includes(row.name));
@@ -158,6 +161,8 @@ const MosaikaPage = (() => {
     const again = document.getElementById("NeuesSpiel");
     again.textContent = layout.texts.newGame;
     again.addEventListener("click", () => location.reload());
+    buildPatterns(root);
+    buildPad(root);
     fit();
     addEventListener("resize", fit);
     clock = setInterval(() => post("tick"), layout.tick);
@@ -194,8 +199,10 @@ const MosaikaPage = (() => {
   // The whole window scaled to the browser's, keeping its proportions, centred.
   function fit() {
     const root = parts.get("MosaikaF");
-    const scale = Math.min(innerWidth / layout.width, innerHeight / layout.height);
-    const left = (innerWidth - layout.width * scale) / 2;
+    const width = layout.width + (padShown ? layout.pad.growth : 0);
+    root.style.width = width + "px";
+    const scale = Math.min(innerWidth / width, innerHeight / layout.height);
+    const left = (innerWidth - width * scale) / 2;
     const top = (innerHeight - layout.height * scale) / 2;
     root.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
   }
@@ -237,15 +244,17 @@ const MosaikaPage = (() => {
         return el.classList.contains("default");
       case "focus":
         return document.activeElement === el;
+      case "readOnly":
+        return el.readOnly;
     }
     return false;
   }
 
-  function setColour(name, role, rgb) {
-    const el = parts.get(name);
+  function setColour(name, role, rgb, el = parts.get(name)) {
     if (role === "background") {
-      el.style.background = css(rgb);
+      el.style.backgroundColor = css(rgb);
       el.backgroundColour = rgb;
+      if (el.classList.contains("patterned")) showPattern(el);
     } else {
       el.style.color = css(rgb);
       el.fontColour = rgb;
@@ -269,13 +278,25 @@ const MosaikaPage = (() => {
     if (select && el instanceof HTMLInputElement) el.select();
   }
 
+  // The board is a grid, one control for the keyboard that its keys walk square by square;
+  // a click on it keeps the focus where it is.
   function createCells(count) {
-    const board = parts.get("SpielP");
+    const board = parts.get(layout.board.name);
+    board.setAttribute("role", "grid");
+    board.tabIndex = -1;
+    board.addEventListener("mousedown", (event) => event.preventDefault());
+    board.addEventListener("keydown", (event) => {
+      if (!layout.board.keys.includes(event.key)) return;
+      event.preventDefault();
+      post(`cursor ${event.key} ${event.ctrlKey ? 1 : 0}`);
+    });
     for (let k = 0; k < count; k++) {
       const cell = document.createElement("div");
       cell.id = "Zelle" + k;
       cell.hidden = true;
       cell.backgroundColour = 0;
+      cell.setAttribute("role", "gridcell");
+      cell.classList.add("patterned");
       cell.addEventListener("click", (event) => {
         event.stopPropagation();
         post("click " + cell.id);
@@ -285,15 +306,197 @@ const MosaikaPage = (() => {
     }
   }
 
+  // A square of the board: named by its colour and place, in the grid's row for its place.
+  function cell(k, row, column, name) {
+    const el = parts.get("Zelle" + k);
+    el.setAttribute("aria-label", name);
+    while (gridRows.length <= row) {
+      const line = document.createElement("div");
+      line.className = "row";
+      line.setAttribute("role", "row");
+      parts.get(layout.board.name).appendChild(line);
+      gridRows.push(line);
+    }
+    // The squares come row by row, each to the end of its row.
+    gridRows[row].appendChild(el);
+  }
+
+  // The square under the board's cursor: what a screen reader reads while the board has the focus.
+  function cursor(k) {
+    const board = parts.get(layout.board.name);
+    const at = parts.get("Zelle" + k);
+    board.querySelector(".cursor")?.classList.remove("cursor");
+    at.classList.add("cursor");
+    board.setAttribute("aria-activedescendant", at.id);
+  }
+
+  // Tab reaches the board between the question and the numerator, as on the desktop.
+  function tabAroundBoard(event) {
+    const { name, after, before } = layout.board;
+    const from = document.activeElement?.id;
+    const to =
+      from === name ? (event.shiftKey ? after : before) : from === (event.shiftKey ? before : after) ? name : null;
+    if (!to) return false;
+    event.preventDefault();
+    focus(to, to === before);
+    return true;
+  }
+
+  function boardBuilt(rows) {
+    gridRows.forEach((line, index) => (line.hidden = index >= rows));
+  }
+
   function place(name, x, y, w, h) {
     const el = parts.get(name);
     Object.assign(el.style, { left: x + "px", top: y + "px", width: w + "px", height: h + "px" });
   }
 
+  // --- Patterns: each colour's pattern over it, on the squares, the "=" field and the sum row.
+
+  // A tile of the pattern, repeated over the area from its top left corner: rows at 45
+  // degrees, the given spacing apart along a horizontal line, either striped or dotted. The
+  // dots stand a whole fraction of the tile apart, so that the tiles meet seamlessly.
+  function patternTile(pattern, geometry) {
+    if (pattern.motif === "plain") return null;
+    const size = geometry.rowSpacing;
+    const ink = css(pattern.ink);
+    const rising = pattern.slant === "rising";
+    const along = (c, y) => (rising ? c - y : c + y); // x of row c at height y
+    const shapes = [];
+    for (let c = -size; c <= 2 * size; c += size) {
+      if (pattern.motif === "stripes") {
+        const [y0, y1] = [-geometry.stripeWidth, size + geometry.stripeWidth];
+        shapes.push(`<line x1='${along(c, y0)}' y1='${y0}' x2='${along(c, y1)}' y2='${y1}' stroke='${ink}' stroke-width='${geometry.stripeWidth}'/>`);
+      } else {
+        const step = size / Math.round(size / (geometry.dotStep / Math.SQRT2));
+        for (let y = -size; y <= 2 * size; y += step)
+          shapes.push(`<circle cx='${along(c, y)}' cy='${y}' r='${geometry.dotRadius}' fill='${ink}'/>`);
+      }
+    }
+    const svg = `<svg xmlns='http://www.w3.org/2000/svg' width='${size}' height='${size}'>${shapes.join("")}</svg>`;
+    return `url("data:image/svg+xml,${encodeURIComponent(svg)}")`;
+  }
+
+  const tiles = new Map(); // background colour -> its pattern's tile
+
+  function showPattern(el) {
+    el.style.setProperty("--muster", tiles.get(el.backgroundColour) || "none");
+  }
+
+  function buildPatterns(root) {
+    const spec = layout.patterns;
+    for (const colour of spec.colours) tiles.set(colour.colour, patternTile(colour, spec));
+    for (const name of spec.own) {
+      const el = parts.get(name);
+      el.classList.add("patterned");
+      showPattern(el);
+      // A part laid on another continues its pattern.
+      const row = layout.parts.find((r) => r.name === name);
+      if (row.parent && spec.own.includes(row.parent)) el.style.backgroundPosition = `${-row.x}px ${-row.y}px`;
+    }
+    for (const name of spec.halo) parts.get(name).classList.add("halo");
+    for (const summand of spec.summands) {
+      for (const name of summand.parts) {
+        const el = parts.get(name);
+        el.classList.add("swatch");
+        el.style.setProperty("--swatch", css(summand.colour));
+        el.style.setProperty("--muster", tiles.get(summand.colour) || "none");
+      }
+    }
+    root.classList.toggle("muster", layout.muster);
+  }
+
+  // --- The number pad: beside the window on a touch screen, or when asked for.
+
+  function buildPad(root) {
+    const spec = layout.pad;
+    const pad = document.createElement("div");
+    pad.id = "ZiffernblockP";
+    pad.setAttribute("role", "group");
+    pad.setAttribute("aria-label", spec.name);
+    Object.assign(pad.style, { left: spec.x + "px", top: spec.y + "px", width: spec.w + "px", height: spec.h + "px" });
+    pad.hidden = true;
+    spec.keys.forEach((key, index) => {
+      const button = withTextHolder(document.createElement("button"));
+      button.type = "button";
+      button.id = key.name;
+      button.className = key.role === "digit" ? "caption digit" : "caption word";
+      button.tabIndex = -1;
+      button.setAttribute("aria-label", key.accessible);
+      button.textHolder.textContent = key.caption;
+      Object.assign(button.style, { left: key.x + "px", top: key.y + "px", width: key.w + "px", height: key.h + "px" });
+      // A tap leaves the focus in the answer entry.
+      button.addEventListener("pointerdown", (event) => event.preventDefault());
+      button.addEventListener("click", (event) => {
+        event.stopPropagation();
+        light(index);
+        post(`pad ${index} ${lastEntry}`);
+      });
+      pad.appendChild(button);
+    });
+    root.appendChild(pad);
+    const coarse = matchMedia("(pointer: coarse)");
+    if (layout.ziffernblock || coarse.matches) showPad();
+    coarse.addEventListener("change", () => coarse.matches && showPad());
+    // The first touch shows it too, once the tap has done its click.
+    let touched = false;
+    addEventListener("pointerdown", (event) => (touched = touched || event.pointerType === "touch"), true);
+    addEventListener("click", () => touched && setTimeout(showPad), true);
+  }
+
+  function showPad() {
+    if (padShown) return;
+    padShown = true;
+    const pad = document.getElementById("ZiffernblockP");
+    pad.hidden = false;
+    for (const button of pad.children) fitCaption(button);
+    fit();
+  }
+
+  function light(index) {
+    const keys = document.getElementById("ZiffernblockP").children;
+    if (litKey) litKey.classList.remove("lit");
+    litKey = keys[index];
+    litKey.classList.add("lit");
+    clearTimeout(light.timer);
+    light.timer = setTimeout(() => litKey && (litKey.classList.remove("lit"), (litKey = null)), layout.pad.light);
+  }
+
+  // Types into the entry as the keyboard does: a digit replaces the selection, within the
+  // entry's length; no text deletes the last character.
+  function type(name, text) {
+    const input = parts.get(name);
+    if (input.readOnly) return;
+    const end = input.value.length;
+    if (text === "") {
+      if (end === 0) return;
+      input.setRangeText("", end - 1, end, "end");
+    } else {
+      const [from, to] = [input.selectionStart ?? end, input.selectionEnd ?? end];
+      if (input.maxLength > 0 && end - (to - from) + text.length > input.maxLength) return;
+      input.setRangeText(text, from, to, "end");
+    }
+    input.dispatchEvent(new Event("input"));
+  }
+
   // Enter where no button has the focus is the game's to decide; a focused button presses itself.
+  function pressEnter() {
+    const focused = document.activeElement;
+    if (focused instanceof HTMLButtonElement && parts.get(focused.id) === focused && !focused.disabled) focused.click();
+    else post("enter");
+  }
+
   addEventListener("keydown", (event) => {
-    if (event.key !== "Enter" || event.target instanceof HTMLButtonElement) return;
     if (document.documentElement.dataset.state !== "running") return;
+    if (event.key === layout.patterns.key) {
+      event.preventDefault();
+      parts.get("MosaikaF").classList.toggle("muster");
+      return;
+    }
+    if (event.key === "Tab" && tabAroundBoard(event)) return;
+    const key = layout.pad.keys.findIndex((k) => k.keyboard === event.key);
+    if (key >= 0 && padShown) light(key);
+    if (event.key !== "Enter" || event.target instanceof HTMLButtonElement) return;
     event.preventDefault();
     post("enter");
   });
@@ -312,10 +515,19 @@ const MosaikaPage = (() => {
     stack,
     focus,
     createCells,
+    cell,
+    cursor,
+    boardBuilt,
     place,
+    type,
+    pressEnter,
     stopClock: () => clearInterval(clock),
+    // Each message a new line of the polite live region, replacing the one before: read
+    // once, and read again when the same text comes again.
     announce: (text) => {
-      document.getElementById("Ansage").textContent = text;
+      const line = document.createElement("p");
+      line.textContent = text;
+      document.getElementById("Ansage").replaceChildren(line);
     },
     endGame: () => {
       clearInterval(clock);
