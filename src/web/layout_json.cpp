@@ -159,6 +159,14 @@ std::string pageTexts()
     return '{' + field("ended", quoted(ended)) + ',' + field("newGame", quoted(again)) + '}';
 }
 
+// What the settings ask of the page itself: the aids, the record, the lock, ?einstellungen.
+std::string settingsFields(const Parameters &p)
+{
+    return flag("muster", p.muster) + ',' + flag("ziffernblock", p.ziffernblock) + ',' + flag("protokoll", p.protokoll)
+        + ',' + flag("kiosk", p.classroom.kiosk) + ',' + flag("vollbild", p.vollbild) + ','
+        + flag("ohneMauszeiger", p.ohneMauszeiger) + ',' + field("einstellungen", quoted(p.einstellungen));
+}
+
 } // namespace
 
 std::string layoutJson(const Parameters &parameters)
@@ -176,7 +184,7 @@ std::string layoutJson(const Parameters &parameters)
     for (const std::string &problem : parameters.problems)
         problems += (problems.empty() ? "" : ",") + quoted(problem);
     return '{' + field("language", quoted(text::language())) + ',' + number("tick", parameters.taktMs) + ','
-        + field("problems", '[' + problems + ']') + ','
+        + field("problems", '[' + problems + ']') + ',' + settingsFields(parameters) + ','
         + number("width", window::OuterWidth) + ',' + number("height", window::OuterHeight) + ','
         + number("colour", window::windowDesignColour()) + ',' + field("font", font(window::windowFont()))
         + ',' + field("parts", '[' + parts + ']') + ',' + field("clickable", '[' + clickable + ']') + ','

@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The core's plain tests, without Qt: built by the desktop's build and by the browser's, which
 # runs them under node.
-set(core_tests tst_controller tst_parameters)
+set(core_tests tst_controller tst_parameters tst_settings_rules)
 foreach(test ${core_tests})
   add_executable(${test} ${PROJECT_SOURCE_DIR}/tests/core/${test}.cpp)
   target_include_directories(${test} PRIVATE ${PROJECT_SOURCE_DIR}/tests/core)
 endforeach()
 target_link_libraries(tst_controller PRIVATE mosaika_window)
 target_sources(tst_parameters PRIVATE ${PROJECT_SOURCE_DIR}/src/web/parameters.cpp)
-target_link_libraries(tst_parameters PRIVATE mosaika_catalogue)
+target_link_libraries(tst_parameters PRIVATE mosaika_class_settings)
+target_link_libraries(tst_settings_rules PRIVATE mosaika_class_settings)
