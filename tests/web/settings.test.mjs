@@ -67,6 +67,34 @@ test("mosaika.conf next to the page fixes Startniveau=2 against ?startniveau=4, 
   await page.close();
 });
 
+test("the offline copy takes mosaika.conf afresh from the server at each start, and keeps it for a start without network", async () => {
+  const files = { "/mosaika.conf": "Startniveau=2\n" };
+  const own = await startServer({ extra: files });
+  const offline = await launchBrowser();
+  try {
+    const { page, problems } = await openGame(offline, own.url, "takt=5");
+    assert.equal(await text(page, "PunkteL"), "25");
+    await page.waitForFunction(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      return registration.active?.state === "activated" && navigator.serviceWorker.controller !== null;
+    });
+    const reloaded = async () => {
+      await page.reload();
+      await page.waitForFunction(() => document.documentElement.dataset.state === "running");
+      return text(page, "PunkteL");
+    };
+    files["/mosaika.conf"] = "Startniveau=3\n";
+    assert.equal(await reloaded(), "75");
+    await own.close();
+    await page.setOfflineMode(true);
+    assert.equal(await reloaded(), "75");
+    assert.deepEqual(problems, []);
+  } finally {
+    await offline.close();
+    await own.close();
+  }
+});
+
 test("?einstellungen lists every setting with where it came from, over the game until a tap", async () => {
   const { page, problems } = await openGame(browser, fixedServer.url, "einstellungen&ruhezeit=600&zoom=2&takt=5");
   const rows = (await page.$eval("#Einstellungen", (el) => el.textContent)).split("\n").map((row) => row.replace(/ +/g, " "));
