@@ -404,7 +404,8 @@ const MosaikaSettingsFile = { text: null };
 function readSettingsFile() {
   Module.addRunDependency("mosaika.conf");
   fetch("mosaika.conf", { cache: "no-store" })
-    .then((response) => (response.ok ? response.text() : null))
+    // Read whole in any case: a body left unread counts as a request broken off.
+    .then((response) => response.text().then((text) => (response.ok ? text : null)))
     .catch(() => null)
     .then((text) => {
       MosaikaSettingsFile.text = text;

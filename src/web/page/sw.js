@@ -42,7 +42,8 @@ function freshSettings(request) {
         const kept = response.ok ? cache.put(SETTINGS, response.clone()) : cache.delete(SETTINGS);
         return kept.then(() => response);
       },
-      () => cache.match(SETTINGS).then((copy) => copy || Response.error())
+      // Without network and without a copy there is none, as the server says when it has none.
+      () => cache.match(SETTINGS).then((copy) => copy || new Response("", { status: 404, statusText: "Not Found" }))
     )
   );
 }
