@@ -1540,6 +1540,11 @@ Den.</translation>
         <extracomment>A parameter of the page&apos;s address with a value the game cannot use. %1: the parameter, %2: the value, %3: the value that holds instead.</extracomment>
         <translation>“%2” does not work for “%1”; “%3” holds.</translation>
     </message>
+    <message>
+        <source>Im Browser ohne Wirkung: %1.</source>
+        <extracomment>The settings that a page cannot follow (a zoom, ...). %1: their keys, &quot;Zoom, Vorlesen&quot;.</extracomment>
+        <translation>No effect in the browser: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -1538,6 +1538,11 @@ Nenner</source>
         <extracomment>A parameter of the page&apos;s address with a value the game cannot use. %1: the parameter, %2: the value, %3: the value that holds instead.</extracomment>
         <translation>«%2» не підходить для «%1»; діє «%3».</translation>
     </message>
+    <message>
+        <source>Im Browser ohne Wirkung: %1.</source>
+        <extracomment>The settings that a page cannot follow (a zoom, ...). %1: their keys, &quot;Zoom, Vorlesen&quot;.</extracomment>
+        <translation>У браузері не діє: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -5,8 +5,9 @@
 // and the command line. The system-wide file can fix keys (Gesperrt=Kiosk,...), which then
 // neither the user's file nor an option changes. A value that is not allowed is left out
 // with one German line saying where, what and what is allowed; the game starts all the same.
-// Qt Core only.
+// The rules are the browser's too (settings/settings.h); this reads the files. Qt Core only.
 
+#include "settings/settings.h"
 #include "settings_keys.h"
 
 #include <QHash>
@@ -35,7 +36,7 @@ struct SettingsFiles {
 using OptionValues = QList<std::pair<QString, QVariant>>;
 
 struct Setting {
-    enum class Source { Default, SystemFile, UserFile, Option };
+    using Source = settings::Source;
 
     QVariant value;
     Source source = Source::Default;
@@ -47,6 +48,8 @@ class Settings {
 public:
     // The built-in defaults only.
     Settings();
+    // The settings as read from their sources.
+    Settings(settings::Settings rules, SettingsFiles files);
 
     const Setting &setting(const QString &key) const;
     QVariant value(const QString &key) const { return setting(key).value; }
@@ -55,13 +58,13 @@ public:
     // One German line for each entry that was left out, or that cannot work as set, to
     // print on standard error.
     QStringList warnings;
-    // Adds such a line: where (a file, a file's line, an option) and what.
-    void warn(const QString &where, const QString &what);
     // The files looked at, for --einstellungen.
     SettingsFiles files;
 
+    const settings::Settings &rules() const { return rules_; }
+
 private:
-    friend class SettingsReader;
+    settings::Settings rules_;
     QHash<QString, Setting> settings_;
 };
 

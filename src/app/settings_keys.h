@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Every setting of the program, declared once: its key in the settings files, its option on
-// the command line, what its value may be, its help text and its default. The help, the
-// settings files and `--einstellungen` all read this table. The keys and the values a file
-// holds are the same in every language; the texts about them are said in the language in
-// use, so the table gives them as functions. Qt Core only.
+// The settings' keys (settings/keys.h) as the desktop's Qt code uses them: names as QString,
+// values as QVariant. The table itself, its values and their checks are the browser's too.
+// Qt Core only.
+
+#include "settings/keys.h"
 
 #include <QString>
 #include <QVariant>
@@ -14,52 +14,64 @@
 
 namespace app {
 
+// A settings value as a QVariant: invalid for "not set", a bool, an int, a double, a
+// QString or a QStringList; and back.
+QVariant toVariant(const settings::Value &value);
+settings::Value fromVariant(const QVariant &value);
+
 // What a key's value may be.
-struct ValueKind {
-    // How --help names the option's value; null for a switch, which takes none.
-    QString (*valueName)();
+class ValueKind {
+public:
+    explicit ValueKind(const settings::ValueKind &kind)
+        : kind_(&kind)
+    {
+    }
+
+    // How --help names the option's value; empty for a switch, which takes none.
+    QString valueName() const;
     // What may be written, as it ends a sentence: "eine ganze Zahl von 1 bis 6".
-    QString (*allowed)();
+    QString allowed() const;
     // The value of a text from a file or the command line: nothing if not allowed, an
     // invalid QVariant for "not set".
-    std::optional<QVariant> (*read)(const QString &text);
+    std::optional<QVariant> read(const QString &text) const;
     // The value as a file would hold it.
-    QString (*write)(const QVariant &value);
+    QString write(const QVariant &value) const;
 
-    bool isSwitch() const { return valueName == nullptr; }
+    bool isSwitch() const { return kind_->isSwitch(); }
+
+private:
+    const settings::ValueKind *kind_;
 };
 
 struct Key {
-    QString name;     // in the settings files
-    QString option;   // on the command line, without the dashes; empty: files only
+    QString name;   // in the settings files
+    QString option; // on the command line, without the dashes; empty: files only
     const ValueKind *kind;
-    QString (*help)(); // for --help: what it does
     QString fallback{}; // the default as a file would write it; empty: not set
     // Only the system-wide file may hold it.
     bool systemOnly = false;
+    const settings::Key *rules = nullptr;
+
+    // For --help: what it does.
+    QString help() const;
 };
 
 namespace keys {
-inline const QString Startniveau = QStringLiteral("Startniveau");
-inline const QString Muster = QStringLiteral("Muster");
-inline const QString Zoom = QStringLiteral("Zoom");
-inline const QString Vollbild = QStringLiteral("Vollbild");
-inline const QString Vorlesen = QStringLiteral("Vorlesen");
-inline const QString Ziffernblock = QStringLiteral("Ziffernblock");
-inline const QString OhneMauszeiger = QStringLiteral("OhneMauszeiger");
-inline const QString Ruhezeit = QStringLiteral("Ruhezeit");
-inline const QString TippenZaehlt = QStringLiteral("TippenZaehlt");
-inline const QString Kiosk = QStringLiteral("Kiosk");
-inline const QString Sprache = QStringLiteral("Sprache");
-inline const QString Protokoll = QStringLiteral("Protokoll");
-inline const QString Fortsetzen = QStringLiteral("Fortsetzen");
-inline const QString Gesperrt = QStringLiteral("Gesperrt");
+inline const QString Startniveau = QString::fromLatin1(settings::keys::Startniveau);
+inline const QString Muster = QString::fromLatin1(settings::keys::Muster);
+inline const QString Zoom = QString::fromLatin1(settings::keys::Zoom);
+inline const QString Vollbild = QString::fromLatin1(settings::keys::Vollbild);
+inline const QString Vorlesen = QString::fromLatin1(settings::keys::Vorlesen);
+inline const QString Ziffernblock = QString::fromLatin1(settings::keys::Ziffernblock);
+inline const QString OhneMauszeiger = QString::fromLatin1(settings::keys::OhneMauszeiger);
+inline const QString Ruhezeit = QString::fromLatin1(settings::keys::Ruhezeit);
+inline const QString TippenZaehlt = QString::fromLatin1(settings::keys::TippenZaehlt);
+inline const QString Kiosk = QString::fromLatin1(settings::keys::Kiosk);
+inline const QString Sprache = QString::fromLatin1(settings::keys::Sprache);
+inline const QString Protokoll = QString::fromLatin1(settings::keys::Protokoll);
+inline const QString Fortsetzen = QString::fromLatin1(settings::keys::Fortsetzen);
+inline const QString Gesperrt = QString::fromLatin1(settings::keys::Gesperrt);
 } // namespace keys
-
-inline constexpr double SmallestZoom = 0.5;
-inline constexpr double LargestZoom = 5.0;
-inline constexpr int ShortestIdleSeconds = 180;
-inline constexpr int LongestIdleSeconds = 3600;
 
 // All keys, in the order --help and --einstellungen list them.
 std::span<const Key> settingKeys();

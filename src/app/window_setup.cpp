@@ -2,27 +2,17 @@
 #include "window_setup.h"
 
 #include "aids.h"
-#include "game/levels.h"
 #include "board_reader.h"
 #include "mosaikaf.h"
 #include "patterns_view.h"
+#include "settings/classroom.h"
 #include "touch_input.h"
 
 namespace app {
 
 ui::Classroom classroomOf(const Settings &settings, std::optional<std::uint16_t> fortsetzung)
 {
-    ui::Classroom classroom;
-    classroom.startpunkte =
-        fortsetzung.value_or(game::Startpunkte(static_cast<std::uint8_t>(settings.value(keys::Startniveau).toInt())));
-    const int seconds = settings.value(keys::Ruhezeit).toInt();
-    if (seconds > 0)
-        classroom.idleTicks = static_cast<std::uint16_t>(seconds * 1000 / TMosaikaF::TickMs);
-    else
-        classroom.idleTicks.reset();
-    classroom.tippenZaehlt = settings.value(keys::TippenZaehlt).toBool();
-    classroom.kiosk = settings.value(keys::Kiosk).toBool();
-    return classroom;
+    return settings::classroomOf(settings.rules(), TMosaikaF::TickMs, fortsetzung);
 }
 
 void setUpWindow(TMosaikaF &window, const Settings &settings, std::optional<std::uint16_t> fortsetzung)

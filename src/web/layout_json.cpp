@@ -251,6 +251,14 @@ std::string pageTexts()
     return '{' + field("ended", quoted(ended)) + ',' + field("newGame", quoted(again)) + '}';
 }
 
+// What the settings ask of the page itself: the aids, the record, the lock, ?einstellungen.
+std::string settingsFields(const Parameters &p)
+{
+    return flag("muster", p.muster) + ',' + flag("ziffernblock", p.ziffernblock) + ',' + flag("protokoll", p.protokoll)
+        + ',' + flag("kiosk", p.classroom.kiosk) + ',' + flag("vollbild", p.vollbild) + ','
+        + flag("ohneMauszeiger", p.ohneMauszeiger) + ',' + field("einstellungen", quoted(p.einstellungen));
+}
+
 } // namespace
 
 std::string layoutJson(const Parameters &parameters)
@@ -267,12 +275,11 @@ std::string layoutJson(const Parameters &parameters)
     for (const std::string &problem : parameters.problems)
         problems.push_back(quoted(problem));
     return '{' + field("language", quoted(text::language())) + ',' + number("tick", parameters.taktMs) + ','
-        + field("problems", list(problems)) + ','
+        + field("problems", list(problems)) + ',' + settingsFields(parameters) + ','
         + number("width", window::OuterWidth) + ',' + number("height", window::OuterHeight) + ','
         + number("colour", window::windowDesignColour()) + ',' + field("font", font(window::windowFont()))
         + ',' + field("parts", list(parts)) + ',' + field("clickable", list(clickable)) + ','
-        + field("texts", pageTexts()) + ',' + flag("muster", parameters.muster) + ','
-        + flag("ziffernblock", parameters.ziffernblock) + ',' + field("patterns", patterns()) + ','
+        + field("texts", pageTexts()) + ',' + field("patterns", patterns()) + ','
         + field("pad", numberPad()) + ',' + field("board", board()) + '}';
 }
 

@@ -9,14 +9,20 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 // clang-format off
 EM_JS(void, js_build, (const char *layout), { MosaikaPage.build(JSON.parse(UTF8ToString(layout))); });
-// What the page knows of its address ("query") and of its browser's languages, preferred
-// first ("languages").
+// What the page holds for the game: its address after "?" ("query"), the browser's languages,
+// preferred first ("languages"), and the settings file's text, read before the game started
+// ("file"; null: there is none).
 EM_JS(char *, js_ask, (const char *what), {
-    const answer = UTF8ToString(what) === "query" ? location.search : (navigator.languages || [navigator.language || ""]).join(",");
+    const asked = UTF8ToString(what);
+    const answer = asked === "query" ? location.search
+        : asked === "languages" ? (navigator.languages || [navigator.language || ""]).join(",")
+        : MosaikaSettingsFile.text;
+    if (answer === null) return 0;
     const size = lengthBytesUTF8(answer) + 1;
     const copy = _malloc(size);
     stringToUTF8(answer, copy, size);
@@ -39,6 +45,13 @@ Game &session()
     return instance;
 }
 
+using Copy = std::unique_ptr<char, decltype(&std::free)>;
+
+Copy ask(const char *what)
+{
+    return Copy(js_ask(what), &std::free);
+}
+
 } // namespace
 
 // The game's turns, started by the page once the window stands. A wait suspends this call
@@ -54,9 +67,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void mosaika_play()
 
 int main()
 {
-    const std::unique_ptr<char, decltype(&std::free)> query(js_ask("query"), &std::free);
-    const std::unique_ptr<char, decltype(&std::free)> languages(js_ask("languages"), &std::free);
-    js_build(web::layoutJson(web::readParameters(query.get(), languages.get())).c_str());
+    const Copy query = ask("query");
+    const Copy languages = ask("languages");
+    const Copy file = ask("file");
+    const web::Parameters parameters = web::readParameters(
+        query.get(), file ? std::optional<std::string_view>(file.get()) : std::nullopt, languages.get());
+    js_build(web::layoutJson(parameters).c_str());
+    session().controller.classroom = parameters.classroom;
     js_play();
     return 0;
 }

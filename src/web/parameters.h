@@ -1,29 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the page's address asks for: ?sprache=de|en|tr|uk, ?takt=MS, the clock's tick
-// in milliseconds (for tests: a two-second wait in a few milliseconds), and the aids
-// ?muster=ja|nein and ?ziffernblock=ja|nein. Whatever the game
-// cannot use is named in one line each, and the default holds.
+// What the page is set up for: the keys of the settings file (settings/keys.h) in the
+// page's address (?startniveau=3&ruhezeit=600&muster=ja, names in any case, a switch alone
+// meaning "ja") and in a mosaika.conf next to the page, whose Gesperrt= fixes keys against
+// the address; ?takt=MS, the clock's tick in milliseconds (for tests: a two-second wait in a
+// few milliseconds); ?einstellungen, every setting and where it came from. Whatever the
+// game cannot use is named in one line each, and the default holds.
 
+#include "window/classroom.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace web {
 
+// The game's tick: the idle time is counted in it, whatever ?takt makes of it.
+inline constexpr int GameTickMs = 100;
+
 struct Parameters {
     std::string sprache = "de";
-    int taktMs = 100;
-    bool muster = false;       // the patterns from the start
-    bool ziffernblock = false; // the number pad also without a touch screen
-    // One line per parameter the game does not know or cannot use, in the language chosen.
+    int taktMs = GameTickMs;
+    // The start score, the idle time, typing as activity, the classroom lock.
+    window::Classroom classroom{};
+    bool muster = false;
+    bool ziffernblock = false;
+    bool protokoll = false;
+    // Full screen at the first tap (Vollbild, and the classroom lock).
+    bool vollbild = false;
+    bool ohneMauszeiger = false;
+    // ?einstellungen: every setting and where it came from, to show; empty: not asked for.
+    std::string einstellungen;
+    // One line per parameter or file line the game does not know or cannot use, in the
+    // language chosen.
     std::vector<std::string> problems;
 };
 
+// The name mosaika.conf has in the lines that name it.
+inline constexpr std::string_view SettingsFileName = "mosaika.conf";
+
 // Reads a query string as the address has it ("?sprache=en&takt=5", percent-escapes and
-// all). Without ?sprache the game speaks the first of the browser's languages (as
-// navigator.languages lists them, joined by commas) that it speaks, else German. Sets the
-// language of the texts (text::useCatalogue) before it words the problems.
-Parameters readParameters(std::string_view query, std::string_view browserLanguages = {});
+// all) and the settings file's text (none: there is no file). Without a language set there
+// the game speaks the first of the browser's languages (as navigator.languages lists them,
+// joined by commas) that it speaks, else German. Sets the language of the texts
+// (text::useCatalogue) before it words the problems.
+Parameters readParameters(std::string_view query, std::optional<std::string_view> settingsFile = std::nullopt,
+                          std::string_view browserLanguages = {});
 
 } // namespace web

@@ -98,6 +98,8 @@ export async function openGame(browser, base, query = "", setUp = async () => {}
   const problems = [];
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
   page.on("console", (message) => {
+    // Most schools put no settings file next to the page: the page asks for it and finds none.
+    if (/\/mosaika\.conf$/.test(message.location()?.url ?? "") && message.text().includes("404")) return;
     if (message.type() === "error") problems.push(`console error: ${message.text()} ${message.location()?.url ?? ""}`);
   });
   page.on("requestfailed", (request) => problems.push(`failed: ${request.url()} ${request.failure()?.errorText}`));

@@ -193,6 +193,9 @@ test("while a question waits, the clock's ticks change nothing on the page", asy
       .observe(document, { subtree: true, attributes: true, childList: true, characterData: true });
   });
   await page.waitForFunction(() => window.ticksTaken >= 150);
-  assert.deepEqual(await page.evaluate(() => window.changes), []);
+  // The question's announcement reaches the screen reader's line once, after it is shown.
+  const changes = await page.evaluate(() => window.changes);
+  assert.deepEqual(changes.filter((change) => change !== "Ansage childList"), []);
+  assert.ok(changes.length <= 1, changes.join(", "));
   await page.close();
 });

@@ -169,7 +169,69 @@ const MosaikaPage = (() => {
     const problems = document.getElementById("Adresse");
     problems.textContent = layout.problems.join("\n");
     problems.hidden = layout.problems.length === 0;
+    applySettings();
     document.documentElement.dataset.state = "running";
+  }
+
+  // What the class settings ask of the page itself; the game's own rules have them already.
+  function applySettings() {
+    if (layout.kiosk) lockForClass();
+    if (layout.vollbild) fullScreenOnTap(layout.kiosk);
+    document.documentElement.classList.toggle("ohne-mauszeiger", layout.ohneMauszeiger);
+    if (layout.einstellungen) showSettings(layout.einstellungen);
+  }
+
+  // The classroom lock: "Programm-Ende" gives way to an empty panel, which keeps covering what
+  // lies under it, and only the teacher's keys end the game, from any moment of it.
+  function lockForClass() {
+    const end = parts.get("EndeP");
+    const cover = document.createElement("div");
+    cover.id = "SperreP";
+    cover.className = end.className;
+    cover.style.cssText = end.style.cssText;
+    cover.setAttribute("role", "presentation");
+    end.before(cover);
+    end.hidden = true;
+    addEventListener(
+      "keydown",
+      (event) => {
+        const teachers = (event.ctrlKey || event.metaKey) && event.altKey && event.shiftKey && event.code === "KeyE";
+        if (!teachers || event.repeat || document.documentElement.dataset.state !== "running") return;
+        event.preventDefault();
+        event.stopPropagation();
+        post("close");
+        if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+      },
+      true
+    );
+  }
+
+  // A page may fill the screen only when the user does something: at the first tap or key,
+  // and, locked, at each one after the child has left the full screen.
+  function fullScreenOnTap(always) {
+    const ask = () => {
+      if (!always) {
+        removeEventListener("pointerdown", ask, true);
+        removeEventListener("keydown", ask, true);
+      }
+      const root = document.documentElement;
+      const request = root.requestFullscreen || root.webkitRequestFullscreen;
+      if (!request || document.fullscreenElement || document.webkitFullscreenElement) return;
+      if (document.documentElement.dataset.state !== "running") return;
+      Promise.resolve(request.call(root)).catch(() => {});
+    };
+    addEventListener("pointerdown", ask, true);
+    addEventListener("keydown", ask, true);
+  }
+
+  // ?einstellungen: every setting and where it came from, over the game until a tap.
+  function showSettings(shownText) {
+    const list = document.createElement("pre");
+    list.id = "Einstellungen";
+    list.setAttribute("role", "status");
+    list.textContent = shownText;
+    list.addEventListener("click", () => list.remove());
+    document.body.appendChild(list);
   }
 
   // Each component as the desktop presents it to screen readers: its name, its description
@@ -546,7 +608,25 @@ const MosaikaPage = (() => {
 // The faces are asked for now, while the game loads, not when its first texts are laid out.
 document.fonts.forEach((face) => face.load());
 
+// The school's settings file next to the page, read before the game starts: from the server
+// whenever there is network, so that a change by IT holds at the next start (the offline
+// worker keeps a copy for when there is none). null: there is no such file.
+const MosaikaSettingsFile = { text: null };
+
+function readSettingsFile() {
+  Module.addRunDependency("mosaika.conf");
+  fetch("mosaika.conf", { cache: "no-store" })
+    // Read whole in any case: a body left unread counts as a request broken off.
+    .then((response) => response.text().then((text) => (response.ok ? text : null)))
+    .catch(() => null)
+    .then((text) => {
+      MosaikaSettingsFile.text = text;
+      Module.removeRunDependency("mosaika.conf");
+    });
+}
+
 var Module = {
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
+  preRun: [readSettingsFile],
 };

@@ -31,8 +31,29 @@ self.addEventListener("activate", (event) => {
   );
 });
 
+// The school's settings file, which IT may change or remove at any time and which no build
+// lists: from the network whenever there is one, the copy kept only for when there is none.
+const SETTINGS = new URL("mosaika.conf", self.registration.scope).href;
+
+function freshSettings(request) {
+  return caches.open(CACHE).then((cache) =>
+    fetch(request).then(
+      (response) => {
+        const kept = response.ok ? cache.put(SETTINGS, response.clone()) : cache.delete(SETTINGS);
+        return kept.then(() => response);
+      },
+      // Without network and without a copy there is none, as the server says when it has none.
+      () => cache.match(SETTINGS).then((copy) => copy || new Response("", { status: 404, statusText: "Not Found" }))
+    )
+  );
+}
+
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
+  if (event.request.url.split("?")[0] === SETTINGS) {
+    event.respondWith(freshSettings(event.request));
+    return;
+  }
   // The page's own parameters (?takt=…) do not make another file.
   event.respondWith(
     caches.open(CACHE).then((cache) =>

@@ -4,26 +4,26 @@
 // begins with # or ; is a comment, and so is what follows a blank and a # or ; after a
 // value ("Kiosk=ja # Sperre"); a value may stand in double quotes, to keep such a sign.
 // [General] heads the keys without a group; the keys after another heading [Gruppe] are
-// named Gruppe/Key. Qt Core only.
+// named Gruppe/Key. No Qt.
 
-#include <QByteArray>
-#include <QList>
-#include <QString>
+#include <string>
+#include <string_view>
+#include <vector>
 
-namespace app {
+namespace settings {
 
 struct FileEntry {
-    QString key;
-    QString value;
+    std::string key;
+    std::string value;
     int line = 0; // counted from 1
 };
 
 struct SettingsFileText {
-    QList<FileEntry> entries;
-    QList<int> notText;  // lines that are not UTF-8: never shown, only counted
-    QList<int> noEntry;  // lines that are neither a comment, a heading nor Key=Wert
+    std::vector<FileEntry> entries;
+    std::vector<int> notText; // lines that are not UTF-8: never shown, only counted
+    std::vector<int> noEntry; // lines that are neither a comment, a heading nor Key=Wert
 };
 
-SettingsFileText parseSettingsFile(const QByteArray &bytes);
+SettingsFileText parseSettingsFile(std::string_view bytes);
 
-} // namespace app
+} // namespace settings
