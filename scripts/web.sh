@@ -22,7 +22,8 @@ build() {
   cmake --build build/web-build -j"$(nproc)"
   rm -rf "$out"
   mkdir -p "$out/fonts"
-  cp src/web/page/index.html src/web/page/page.js src/web/page/style.css "$out/"
+  cp src/web/page/index.html src/web/page/page.js src/web/page/style.css src/web/page/record.js \
+    src/web/page/teacher.js "$out/"
   cp build/web-build/mosaika.js build/web-build/mosaika.wasm "$out/"
   # The report page: the desktop's report made in the browser from records the teacher picks.
   cp src/web/report/bericht.html src/web/report/report_page.js "$out/"

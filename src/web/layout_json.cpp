@@ -242,13 +242,53 @@ std::string board()
 }
 
 // What only the page says: a tab cannot close itself, so the end of the game is a notice.
+// What the page says once when the browser does not keep the class record.
+std::string recordTexts()
+{
+    //: The browser does not let the page store the class record (a private window, a setting).
+    const std::string blocked = text::translate(
+        "Web", "Dieser Browser lässt kein Protokoll speichern; das Spiel geht ohne Protokoll weiter.");
+    //: The browser's storage is full: no more lines of the class record are kept.
+    const std::string full = text::translate(
+        "Web", "Der Speicher dieses Browsers ist voll; das Protokoll wird nicht weitergeschrieben.");
+    return '{' + field("blocked", quoted(blocked)) + ',' + field("full", quoted(full)) + '}';
+}
+
+// The teacher's panel: the record kept in this browser taken out, cleared, the report page.
+std::string teacherTexts()
+{
+    const std::pair<const char *, const char *> texts[] = {
+        //: Title of the teacher's panel in the browser (opened by the teacher's keys).
+        {"title", QT_TRANSLATE_NOOP("Web", "Protokolle in diesem Browser")},
+        //: %1: how many games' record files the browser keeps.
+        {"count", QT_TRANSLATE_NOOP("Web", "Gespeicherte Spiele: %1")},
+        //: Button: saves every record file as one archive (.zip).
+        {"download", QT_TRANSLATE_NOOP("Web", "Alle herunterladen")},
+        //: Button: asks, then removes every record file from the browser.
+        {"clear", QT_TRANSLATE_NOOP("Web", "Alle löschen …")},
+        {"ask", QT_TRANSLATE_NOOP("Web", "Alle Protokolle in diesem Browser löschen?")},
+        {"yes", QT_TRANSLATE_NOOP("Web", "Ja, löschen")},
+        {"no", QT_TRANSLATE_NOOP("Web", "Nein")},
+        //: Link to the report page, which reads the downloaded records.
+        {"report", QT_TRANSLATE_NOOP("Web", "Auswertung öffnen")},
+        //: Button: ends a game locked for the class.
+        {"end", QT_TRANSLATE_NOOP("Web", "Spiel beenden")},
+        {"close", QT_TRANSLATE_NOOP("Web", "Schließen")},
+    };
+    std::string fields;
+    for (const auto &[key, german] : texts)
+        fields += (fields.empty() ? "" : ",") + field(key, quoted(text::translate("Web", german)));
+    return '{' + fields + '}';
+}
+
 std::string pageTexts()
 {
     //: The page's notice after "Programm-Ende" in the browser, where a tab cannot close itself.
     const std::string ended = text::translate("Web", "Das Spiel ist beendet. Du kannst dieses Fenster jetzt schließen.");
     //: The button on the browser page's notice that starts the game afresh.
     const std::string again = text::translate("Web", "Neues Spiel");
-    return '{' + field("ended", quoted(ended)) + ',' + field("newGame", quoted(again)) + '}';
+    return '{' + field("ended", quoted(ended)) + ',' + field("newGame", quoted(again)) + ','
+        + field("record", recordTexts()) + ',' + field("teacher", teacherTexts()) + '}';
 }
 
 // What the settings ask of the page itself: the aids, the record, the lock, ?einstellungen.

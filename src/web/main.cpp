@@ -10,17 +10,21 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
+#include <utility>
 
 // clang-format off
 EM_JS(void, js_build, (const char *layout), { MosaikaPage.build(JSON.parse(UTF8ToString(layout))); });
 // What the page holds for the game: its address after "?" ("query"), the browser's languages,
 // preferred first ("languages"), and the settings file's text, read before the game started
-// ("file"; null: there is none).
+// ("file"; null: there is none), and the name of this browser on this device, which the
+// class record gives as its machine ("device").
 EM_JS(char *, js_ask, (const char *what), {
     const asked = UTF8ToString(what);
     const answer = asked === "query" ? location.search
         : asked === "languages" ? (navigator.languages || [navigator.language || ""]).join(",")
+        : asked === "device" ? MosaikaRecord.device()
         : MosaikaSettingsFile.text;
     if (answer === null) return 0;
     const size = lengthBytesUTF8(answer) + 1;
@@ -52,6 +56,15 @@ Copy ask(const char *what)
     return Copy(js_ask(what), &std::free);
 }
 
+// The record of this game, named by the child the address names (nobody logs in to a page).
+void keepRecord(const std::string &name)
+{
+    const Copy device = ask("device");
+    record::Player player{name.empty() ? "unbekannt" : name, device.get(), record::DateTime::now()};
+    std::random_device random;
+    session().view.record.emplace(std::move(player), std::uniform_int_distribution<long long>(1, 999999)(random));
+}
+
 } // namespace
 
 // The game's turns, started by the page once the window stands. A wait suspends this call
@@ -60,7 +73,6 @@ Copy ask(const char *what)
 extern "C" EMSCRIPTEN_KEEPALIVE void mosaika_play()
 {
     Game &g = session();
-    g.controller.FormActivate();
     while (!g.controller.stand.Beenden)
         g.view.handleEvents(true);
 }
@@ -74,6 +86,10 @@ int main()
         query.get(), file ? std::optional<std::string_view>(file.get()) : std::nullopt, languages.get());
     js_build(web::layoutJson(parameters).c_str());
     session().controller.classroom = parameters.classroom;
+    if (parameters.protokoll)
+        keepRecord(parameters.name);
+    // The window as the child first sees it, before any key or tap is taken.
+    session().controller.FormActivate();
     js_play();
     return 0;
 }

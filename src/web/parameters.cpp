@@ -96,6 +96,7 @@ struct Asked {
     settings::Settings settings{{}, std::string(SettingsFileName)};
     int taktMs = GameTickMs;
     bool einstellungen = false;
+    std::string name;
     std::vector<Problem> problems;
 };
 
@@ -115,6 +116,8 @@ Asked readAll(const std::vector<Pair> &pairs, std::optional<std::string_view> fi
                 asked.problems.push_back({pair.name, value, true, text::number(asked.taktMs)});
         } else if (settings::sameWord(pair.name, "einstellungen")) {
             asked.einstellungen = true;
+        } else if (settings::sameWord(pair.name, "name")) {
+            asked.name = pair.value;
         } else if (const settings::Key *key = keyNamed(pair.name)) {
             // A switch alone is on, as its option is on the desktop's command line.
             const std::string value = !pair.hasValue && key->kind->isSwitch() ? "ja" : pair.value;
@@ -179,6 +182,8 @@ Parameters readParameters(std::string_view query, std::optional<std::string_view
     // The page keeps its record in the browser: any folder named switches it on, "nein" off.
     result.protokoll = s.isSet(settings::keys::Protokoll)
         && settings::readSwitchWord(settings::textOf(s, settings::keys::Protokoll)) != false;
+
+    result.name = asked.name;
 
     result.problems = s.warnings;
     for (const Problem &p : asked.problems)

@@ -4,7 +4,8 @@
 // page's address (?startniveau=3&ruhezeit=600&muster=ja, names in any case, a switch alone
 // meaning "ja") and in a mosaika.conf next to the page, whose Gesperrt= fixes keys against
 // the address; ?takt=MS, the clock's tick in milliseconds (for tests: a two-second wait in a
-// few milliseconds); ?einstellungen, every setting and where it came from. Whatever the
+// few milliseconds); ?einstellungen, every setting and where it came from; ?name=, the child
+// the record names. Whatever the
 // game cannot use is named in one line each, and the default holds.
 
 #include "window/classroom.h"
@@ -27,6 +28,8 @@ struct Parameters {
     bool muster = false;
     bool ziffernblock = false;
     bool protokoll = false;
+    // ?name=: who plays, as the record names the child (a login on the desktop).
+    std::string name;
     // Full screen at the first tap (Vollbild, and the classroom lock).
     bool vollbild = false;
     bool ohneMauszeiger = false;

@@ -36,6 +36,10 @@ EM_JS(void, js_place, (const char *part, int x, int y, int w, int h), { MosaikaP
 EM_JS(void, js_stopClock, (), { MosaikaPage.stopClock(); });
 EM_JS(void, js_announce, (const char *text), { MosaikaPage.announce(UTF8ToString(text)); });
 EM_JS(void, js_endGame, (), { MosaikaPage.endGame(); });
+// The lines as they are, the byte order mark at the head of a file included.
+EM_JS(void, js_keepLines, (const char *file, const char *lines, int size), {
+    MosaikaRecord.append(UTF8ToString(file), new TextDecoder("utf-8", { ignoreBOM: true }).decode(HEAPU8.subarray(lines, lines + size)));
+});
 EM_JS(char *, js_takeEvent, (), {
     const event = MosaikaPage.takeEvent();
     if (event === null)
@@ -350,9 +354,13 @@ void WebView::heard(std::string_view part, const std::string &text)
         announcements_.scoreChanged(text, controller->stand.Punkte);
 }
 
-void WebView::questionEnded(const flow::FinishedQuestion &)
+void WebView::questionEnded(const flow::FinishedQuestion &question)
 {
-    // The browser keeps no record of the class.
+    // The board a question was asked about is still the game's when the question ends.
+    if (!record)
+        return;
+    const std::string lines = record->linesFor(question, record::DateTime::now(), controller->stand.Anzahl);
+    js_keepLines(record->fileName().c_str(), lines.data(), static_cast<int>(lines.size()));
 }
 
 void WebView::endGame()

@@ -6,11 +6,13 @@
 // hands its events to the widgets' handlers.
 
 #include "flow/announcements.h"
+#include "game_record.h"
 #include "flow/board_keys.h"
 #include "page_state.h"
 #include "window/controller.h"
 #include "window/view.h"
 
+#include <optional>
 #include <string>
 
 namespace web {
@@ -18,6 +20,8 @@ namespace web {
 class WebView final : public window::View {
 public:
     window::Controller *controller = nullptr;
+    // The class record, when the teacher keeps one.
+    std::optional<GameRecord> record;
 
     void setText(std::string_view part, const std::string &text) override;
     std::string text(std::string_view part) const override;

@@ -176,13 +176,15 @@ const MosaikaPage = (() => {
   // What the class settings ask of the page itself; the game's own rules have them already.
   function applySettings() {
     if (layout.kiosk) lockForClass();
+    if (layout.kiosk || layout.protokoll) listenForTeacher();
+    if (layout.protokoll) keepRecord();
     if (layout.vollbild) fullScreenOnTap(layout.kiosk);
     document.documentElement.classList.toggle("ohne-mauszeiger", layout.ohneMauszeiger);
     if (layout.einstellungen) showSettings(layout.einstellungen);
   }
 
   // The classroom lock: "Programm-Ende" gives way to an empty panel, which keeps covering what
-  // lies under it, and only the teacher's keys end the game, from any moment of it.
+  // lies under it, and only the teacher's keys end the game.
   function lockForClass() {
     const end = parts.get("EndeP");
     const cover = document.createElement("div");
@@ -192,6 +194,11 @@ const MosaikaPage = (() => {
     cover.setAttribute("role", "presentation");
     end.before(cover);
     end.hidden = true;
+  }
+
+  // The teacher's keys, from any moment of the game: with a record they open the teacher's
+  // panel (which also ends a locked game), without one they end the locked game.
+  function listenForTeacher() {
     addEventListener(
       "keydown",
       (event) => {
@@ -199,11 +206,27 @@ const MosaikaPage = (() => {
         if (!teachers || event.repeat || document.documentElement.dataset.state !== "running") return;
         event.preventDefault();
         event.stopPropagation();
-        post("close");
-        if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+        if (layout.protokoll) MosaikaTeacher.open(layout.texts.teacher, layout.kiosk ? endByTeacher : null);
+        else endByTeacher();
       },
       true
     );
+  }
+
+  function endByTeacher() {
+    post("close");
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+  }
+
+  // The record's storage failing (blocked in a private window, or full) is said once, in the
+  // page's line for what does not work; the game goes on.
+  function keepRecord() {
+    MosaikaRecord.whenProblem((kind) => {
+      const problems = document.getElementById("Adresse");
+      const line = layout.texts.record[kind];
+      problems.textContent = problems.textContent ? problems.textContent + "\n" + line : line;
+      problems.hidden = false;
+    });
   }
 
   // A page may fill the screen only when the user does something: at the first tap or key,

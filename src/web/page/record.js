@@ -49,7 +49,7 @@ const MosaikaRecord = (() => {
   function fail(error) {
     if (failed) return;
     failed = true;
-    onProblem(error?.name === "QuotaExceededError" ? "full" : "blocked");
+    onProblem(error && error.name === "QuotaExceededError" ? "full" : "blocked");
   }
 
   // `text` is whole lines: the first line of a game comes with the file's header.
@@ -66,7 +66,7 @@ const MosaikaRecord = (() => {
     await writing;
     const entries = await transaction("readonly", (lines) => request(lines.getAll()));
     const byName = new Map();
-    for (const { file, text } of entries) byName.set(file, (byName.get(file) ?? "") + text);
+    for (const { file, text } of entries) byName.set(file, (byName.get(file) || "") + text);
     return [...byName].map(([name, text]) => ({ name, text }));
   }
 
@@ -75,7 +75,23 @@ const MosaikaRecord = (() => {
     await transaction("readwrite", (lines) => lines.clear());
   }
 
+  // This browser on this device, as the record names the machine: made once, then kept.
+  function device() {
+    const key = "mosaika-geraet";
+    try {
+      let name = localStorage.getItem(key);
+      if (!name) {
+        name = "browser-" + crypto.getRandomValues(new Uint32Array(1))[0].toString(16).padStart(8, "0");
+        localStorage.setItem(key, name);
+      }
+      return name;
+    } catch {
+      return "browser";
+    }
+  }
+
   return {
+    device,
     append,
     files,
     clear,
