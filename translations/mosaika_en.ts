@@ -1545,6 +1545,62 @@ Den.</translation>
         <extracomment>The settings that a page cannot follow (a zoom, ...). %1: their keys, &quot;Zoom, Vorlesen&quot;.</extracomment>
         <translation>No effect in the browser: %1.</translation>
     </message>
+    <message>
+        <source>Dieser Browser lässt kein Protokoll speichern; das Spiel geht ohne Protokoll weiter.</source>
+        <extracomment>The browser does not let the page store the class record (a private window, a setting).</extracomment>
+        <translation>This browser does not let the record be stored; the game goes on without a record.</translation>
+    </message>
+    <message>
+        <source>Der Speicher dieses Browsers ist voll; das Protokoll wird nicht weitergeschrieben.</source>
+        <extracomment>The browser&apos;s storage is full: no more lines of the class record are kept.</extracomment>
+        <translation>This browser&apos;s storage is full; the record is not written any further.</translation>
+    </message>
+    <message>
+        <source>Protokolle in diesem Browser</source>
+        <extracomment>Title of the teacher&apos;s panel in the browser (opened by the teacher&apos;s keys).</extracomment>
+        <translation>Records in this browser</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Spiele: %1</source>
+        <extracomment>%1: how many games&apos; record files the browser keeps.</extracomment>
+        <translation>Games stored: %1</translation>
+    </message>
+    <message>
+        <source>Alle herunterladen</source>
+        <extracomment>Button: saves every record file as one archive (.zip).</extracomment>
+        <translation>Download all</translation>
+    </message>
+    <message>
+        <source>Alle löschen …</source>
+        <extracomment>Button: asks, then removes every record file from the browser.</extracomment>
+        <translation>Delete all …</translation>
+    </message>
+    <message>
+        <source>Alle Protokolle in diesem Browser löschen?</source>
+        <translation>Delete all records in this browser?</translation>
+    </message>
+    <message>
+        <source>Ja, löschen</source>
+        <translation>Yes, delete</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Auswertung öffnen</source>
+        <extracomment>Link to the report page, which reads the downloaded records.</extracomment>
+        <translation>Open the report</translation>
+    </message>
+    <message>
+        <source>Spiel beenden</source>
+        <extracomment>Button: ends a game locked for the class.</extracomment>
+        <translation>End the game</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

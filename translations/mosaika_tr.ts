@@ -1540,6 +1540,62 @@ Payda</translation>
         <extracomment>The settings that a page cannot follow (a zoom, ...). %1: their keys, &quot;Zoom, Vorlesen&quot;.</extracomment>
         <translation>Tarayıcıda etkisi yok: %1.</translation>
     </message>
+    <message>
+        <source>Dieser Browser lässt kein Protokoll speichern; das Spiel geht ohne Protokoll weiter.</source>
+        <extracomment>The browser does not let the page store the class record (a private window, a setting).</extracomment>
+        <translation>Bu tarayıcı kayıt saklanmasına izin vermiyor; oyun kayıtsız devam ediyor.</translation>
+    </message>
+    <message>
+        <source>Der Speicher dieses Browsers ist voll; das Protokoll wird nicht weitergeschrieben.</source>
+        <extracomment>The browser&apos;s storage is full: no more lines of the class record are kept.</extracomment>
+        <translation>Bu tarayıcının belleği dolu; kayıt artık yazılmıyor.</translation>
+    </message>
+    <message>
+        <source>Protokolle in diesem Browser</source>
+        <extracomment>Title of the teacher&apos;s panel in the browser (opened by the teacher&apos;s keys).</extracomment>
+        <translation>Bu tarayıcıdaki kayıtlar</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Spiele: %1</source>
+        <extracomment>%1: how many games&apos; record files the browser keeps.</extracomment>
+        <translation>Kayıtlı oyunlar: %1</translation>
+    </message>
+    <message>
+        <source>Alle herunterladen</source>
+        <extracomment>Button: saves every record file as one archive (.zip).</extracomment>
+        <translation>Tümünü indir</translation>
+    </message>
+    <message>
+        <source>Alle löschen …</source>
+        <extracomment>Button: asks, then removes every record file from the browser.</extracomment>
+        <translation>Tümünü sil …</translation>
+    </message>
+    <message>
+        <source>Alle Protokolle in diesem Browser löschen?</source>
+        <translation>Bu tarayıcıdaki tüm kayıtlar silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Ja, löschen</source>
+        <translation>Evet, sil</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>Auswertung öffnen</source>
+        <extracomment>Link to the report page, which reads the downloaded records.</extracomment>
+        <translation>Değerlendirmeyi aç</translation>
+    </message>
+    <message>
+        <source>Spiel beenden</source>
+        <extracomment>Button: ends a game locked for the class.</extracomment>
+        <translation>Oyunu bitir</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Kapat</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

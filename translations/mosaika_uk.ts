@@ -1543,6 +1543,62 @@ Nenner</source>
         <extracomment>The settings that a page cannot follow (a zoom, ...). %1: their keys, &quot;Zoom, Vorlesen&quot;.</extracomment>
         <translation>У браузері не діє: %1.</translation>
     </message>
+    <message>
+        <source>Dieser Browser lässt kein Protokoll speichern; das Spiel geht ohne Protokoll weiter.</source>
+        <extracomment>The browser does not let the page store the class record (a private window, a setting).</extracomment>
+        <translation>Цей браузер не дозволяє зберігати протокол; гра триває без протоколу.</translation>
+    </message>
+    <message>
+        <source>Der Speicher dieses Browsers ist voll; das Protokoll wird nicht weitergeschrieben.</source>
+        <extracomment>The browser&apos;s storage is full: no more lines of the class record are kept.</extracomment>
+        <translation>Сховище цього браузера заповнене; протокол далі не записується.</translation>
+    </message>
+    <message>
+        <source>Protokolle in diesem Browser</source>
+        <extracomment>Title of the teacher&apos;s panel in the browser (opened by the teacher&apos;s keys).</extracomment>
+        <translation>Протоколи в цьому браузері</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Spiele: %1</source>
+        <extracomment>%1: how many games&apos; record files the browser keeps.</extracomment>
+        <translation>Збережені ігри: %1</translation>
+    </message>
+    <message>
+        <source>Alle herunterladen</source>
+        <extracomment>Button: saves every record file as one archive (.zip).</extracomment>
+        <translation>Завантажити всі</translation>
+    </message>
+    <message>
+        <source>Alle löschen …</source>
+        <extracomment>Button: asks, then removes every record file from the browser.</extracomment>
+        <translation>Видалити всі …</translation>
+    </message>
+    <message>
+        <source>Alle Protokolle in diesem Browser löschen?</source>
+        <translation>Видалити всі протоколи в цьому браузері?</translation>
+    </message>
+    <message>
+        <source>Ja, löschen</source>
+        <translation>Так, видалити</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Ні</translation>
+    </message>
+    <message>
+        <source>Auswertung öffnen</source>
+        <extracomment>Link to the report page, which reads the downloaded records.</extracomment>
+        <translation>Відкрити звіт</translation>
+    </message>
+    <message>
+        <source>Spiel beenden</source>
+        <extracomment>Button: ends a game locked for the class.</extracomment>
+        <translation>Завершити гру</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрити</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
