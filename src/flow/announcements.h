@@ -33,6 +33,8 @@ public:
     std::string tick();
     // Everything gathered, at once (the victory stops the clock); empty when nothing is.
     std::string flush();
+    // Messages wait for the ticks that settle them.
+    bool pending() const { return !pending_.empty(); }
 
 private:
     bool listening_ = false;

@@ -49,9 +49,10 @@ EM_JS(char *, js_takeEvent, (), {
     stringToUTF8(event, copy, size);
     return copy;
 });
-// Suspends the program until the page queues the next event (a tick at the latest).
-EM_JS(void, js_waitForEvent, (), {
-    Asyncify.handleSleep(wakeUp => MosaikaPage.whenEvent(wakeUp));
+// Suspends the program until the page queues the next event, the first tick that acts at
+// the latest: the ticks that would only count pile up, and the game takes them all at once.
+EM_JS(void, js_waitForEvent, (int quietTicks), {
+    Asyncify.handleSleep(wakeUp => MosaikaPage.whenEvent(wakeUp, quietTicks));
 });
 // clang-format on
 
@@ -322,7 +323,8 @@ void WebView::handleEvents(bool sleep)
     if (event.empty()) {
         if (!sleep)
             return;
-        js_waitForEvent();
+        // A minute at most: each wake-up looks ahead again. Gathered messages wait for ticks.
+        js_waitForEvent(announcements_.pending() ? 0 : controller->quietTicks(600));
         event = owned(js_takeEvent());
     }
     // What is pending now is handled, as the desktop's loop does; events queued by the

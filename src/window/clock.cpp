@@ -30,11 +30,26 @@ private:
 
 } // namespace
 
-void Controller::Timer1Timer()
+std::uint16_t Controller::nextRuhezeit(std::uint16_t ruhezeit) const
 {
     // A longer idle time than the counter's usual range widens the range.
     const int wrap = classroom.idleTicks ? std::max<int>(IdleWrap, *classroom.idleTicks + 2) : IdleWrap;
-    stand.Ruhezeit = static_cast<std::uint16_t>((stand.Ruhezeit + 1) % wrap);
+    return static_cast<std::uint16_t>((ruhezeit + 1) % wrap);
+}
+
+bool Controller::idleAt(std::uint16_t ruhezeit) const
+{
+    return classroom.idleTicks && ruhezeit > *classroom.idleTicks;
+}
+
+bool Controller::restoresHintAt(std::uint16_t ruhezeit) const
+{
+    return ruhezeit % HintRestoreTicks == 0 && stand.HinweisFehler;
+}
+
+void Controller::Timer1Timer()
+{
+    stand.Ruhezeit = nextRuhezeit(stand.Ruhezeit);
     stand.Takt = true;
     if (view_.shown("HintP")) {
         if (stand.Ruhezeit <= SteadyTicks) {
@@ -53,9 +68,9 @@ void Controller::Timer1Timer()
 // continue.
 void Controller::Leerlauf()
 {
-    const bool idleTooLong = classroom.idleTicks && stand.Ruhezeit > *classroom.idleTicks;
+    const bool idleTooLong = idleAt(stand.Ruhezeit);
     if (view_.shown("HintP")) {
-        if (stand.Ruhezeit % HintRestoreTicks == 0 && stand.HinweisFehler)
+        if (restoresHintAt(stand.Ruhezeit))
             Hinweis(0);
         if (idleTooLong) {
             view_.setText("ZaehlerE", "0");
@@ -70,6 +85,32 @@ void Controller::Leerlauf()
         else if (view_.enabled("WeiterP"))
             WeiterBClick();
     }
+}
+
+bool Controller::tickActs(std::uint16_t ruhezeit) const
+{
+    if (!view_.shown("HintP"))
+        return idleAt(ruhezeit);
+    if (idleAt(ruhezeit) || restoresHintAt(ruhezeit))
+        return true;
+    if (ruhezeit <= SteadyTicks)
+        return view_.fontColour("Check1L") != Blue || view_.fontColour("Check2L") != Blue;
+    return ruhezeit % BlinkTicks == 0;
+}
+
+std::uint16_t Controller::quietTicks(std::uint16_t most) const
+{
+    if (tickWaits_ > 0 || stand.Beenden)
+        return 0;
+    std::uint16_t ruhezeit = stand.Ruhezeit;
+    std::uint16_t quiet = 0;
+    while (quiet < most) {
+        ruhezeit = nextRuhezeit(ruhezeit);
+        if (tickActs(ruhezeit))
+            break;
+        ++quiet;
+    }
+    return quiet;
 }
 
 // Typing is no activity of its own, unless the teacher made it one.
@@ -87,6 +128,7 @@ void Controller::Blinken(std::string_view label)
 void Controller::Warte(std::uint8_t n)
 {
     const Nested nested(waitDepth_);
+    const Nested counted(tickWaits_);
     std::uint8_t i = 0;
     while (i < n && !stand.Beenden) {
         stand.Takt = false;

@@ -80,6 +80,10 @@ public:
     bool checkRunning() const { return checks_.running(); }
     // How many waits are on the stack right now: handlers run nested inside them.
     int waitDepth() const { return waitDepth_; }
+    // How many of the coming ticks, up to `most`, would only count the idle time: nothing
+    // shown changes and no wait ends. A front end whose every wake-up costs may hand them
+    // over together with the next tick that acts, or with the next other event.
+    std::uint16_t quietTicks(std::uint16_t most) const;
 
 private:
     void Plus2Zeigen(bool shown) override;
@@ -89,6 +93,11 @@ private:
     void Blinken(std::string_view label);
     void toggleOverlay(std::string_view overlay);
     void Leerlauf();
+    // What the tick that brings the idle counter to `ruhezeit` does besides counting.
+    std::uint16_t nextRuhezeit(std::uint16_t ruhezeit) const;
+    bool idleAt(std::uint16_t ruhezeit) const;
+    bool restoresHintAt(std::uint16_t ruhezeit) const;
+    bool tickActs(std::uint16_t ruhezeit) const;
     void setPanelActive(std::string_view panel, bool active);
     void placeFocus(char mode);
     void judgeAnswer();
@@ -102,6 +111,7 @@ private:
     View &view_;
     flow::CheckGate checks_;
     int waitDepth_ = 0;
+    int tickWaits_ = 0; // waits that end after a number of ticks
     flow::FinishedQuestion question_;
     std::chrono::steady_clock::time_point questionStart_;
     bool questionOpen_ = false;

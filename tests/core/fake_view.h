@@ -23,6 +23,7 @@ struct Part {
     bool isDefault = false;
     window::Rgb colour = 0;
     window::Rgb fontColour = 0;
+    bool operator==(const Part &) const = default;
 };
 
 class View final : public window::View {
@@ -43,6 +44,11 @@ public:
     int ticks = 0;
     // A guard against a game that never ends: the ticks a test may take at most.
     int tickLimit = 200000;
+    // When set, the ticks the controller calls quiet are run one by one before each tick,
+    // each checked to change nothing shown; those that do are counted as loud.
+    bool checkQuiet = false;
+    int quietTicks = 0;
+    int loudQuietTicks = 0;
 
     Part &at(std::string_view name) { return parts[std::string(name)]; }
     const Part &at(std::string_view name) const
@@ -95,10 +101,24 @@ public:
             script.pop_front();
             step.action();
         } else if (sleep) {
+            if (checkQuiet)
+                runQuietTicks();
             if (++ticks > tickLimit)
                 controller->stand.Beenden = true;
             else
                 controller->Timer1Timer();
+        }
+    }
+    void runQuietTicks()
+    {
+        for (int n = controller->quietTicks(600); n > 0 && ticks < tickLimit; --n, ++ticks) {
+            const auto partsBefore = parts;
+            const auto cellsBefore = cells;
+            const auto finishedBefore = finished.size();
+            controller->Timer1Timer();
+            ++quietTicks;
+            if (parts != partsBefore || cells != cellsBefore || finished.size() != finishedBefore)
+                ++loudQuietTicks;
         }
     }
     void stopClock() override {}

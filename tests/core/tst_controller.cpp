@@ -138,6 +138,21 @@ void withoutAnIdleTimeTheClockNeverAnswers()
     EXPECT(g.view.ticks > g.view.tickLimit);
 }
 
+// A front end may hand over the ticks the controller calls quiet in one go: none of them
+// may change anything, through the steady and the blinking check field, up to the clock's
+// answer for an idle child.
+void quietTicksChangeNothing()
+{
+    Game g;
+    g.view.checkQuiet = true;
+    g.controller.classroom.idleTicks = 700;
+    g.controller.StartBClick();
+    EXPECT(g.view.finished.size() == 1 && g.view.finished[0].outcome == flow::Outcome::NoAnswer);
+    EXPECT(g.view.loudQuietTicks == 0);
+    // Most of the wait is quiet: the steady field for 400 ticks, then four of each five.
+    EXPECT(g.view.quietTicks > 550);
+}
+
 } // namespace
 
 int main()
@@ -148,5 +163,6 @@ int main()
     aZeroDenominatorEndsTheQuestionAndTheScore();
     anIdleChildIsAnsweredForAfterTheIdleTime();
     withoutAnIdleTimeTheClockNeverAnswers();
+    quietTicksChangeNothing();
     return check::result();
 }

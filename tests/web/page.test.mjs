@@ -172,30 +172,33 @@ test("a new build replaces the offline copy: the old cache is gone, the new vers
   }
 });
 
-// The check field keeps its colours for 400 ticks after the question; till then a tick is
-// counted and nothing else.
-test("while a question waits, the clock's ticks change nothing on the page", async () => {
-  // 400 ticks of 25 ms: ten seconds, of which the test watches the first four.
+// The check field keeps its colours for 400 ticks after the question: till then a tick only
+// counts, and the game sleeps through them.
+test("while a question waits, the game sleeps through the clock's ticks and the page stays as it is", async () => {
+  // 400 ticks of 25 ms: ten seconds, of which the test watches four.
   const { page } = await openGame(browser, server.url, "takt=25");
   await page.keyboard.press("Enter");
   await waitForTurn(page);
-  // Counts the ticks the game takes and every change of the document meanwhile.
+  // The question's announcement settles over the next ticks; after it, all is quiet.
+  await page.waitForFunction(() => document.getElementById("Ansage").textContent.startsWith("Wie groß"));
   await page.evaluate(() => {
-    window.ticksTaken = 0;
-    const take = MosaikaPage.takeEvent;
-    MosaikaPage.takeEvent = () => {
-      const event = take();
-      if (event === "tick") window.ticksTaken += 1;
-      return event;
+    window.wakeUps = 0;
+    const whenEvent = MosaikaPage.whenEvent;
+    MosaikaPage.whenEvent = (...args) => {
+      window.wakeUps += 1;
+      return whenEvent(...args);
     };
     window.changes = [];
     new MutationObserver((records) => window.changes.push(...records.map((r) => `${r.target.id} ${r.attributeName ?? r.type}`)))
       .observe(document, { subtree: true, attributes: true, childList: true, characterData: true });
+    window.ticksSeen = 0;
+    setInterval(() => (window.ticksSeen += 1), 25);
   });
-  await page.waitForFunction(() => window.ticksTaken >= 150);
-  // The question's announcement reaches the screen reader's line once, after it is shown.
-  const changes = await page.evaluate(() => window.changes);
-  assert.deepEqual(changes.filter((change) => change !== "Ansage childList"), []);
-  assert.ok(changes.length <= 1, changes.join(", "));
+  await page.waitForFunction(() => window.ticksSeen >= 150);
+  assert.deepEqual(await page.evaluate(() => window.changes), []);
+  assert.equal(await page.evaluate(() => window.wakeUps), 0);
+  // A key wakes it at once, with every tick that piled up.
+  await page.keyboard.type("1");
+  await page.waitForFunction(() => window.wakeUps > 0);
   await page.close();
 });

@@ -9,6 +9,8 @@ const MosaikaPage = (() => {
   const parts = new Map();
   const queue = [];
   let wake = null;
+  let ticksQueued = 0;
+  let quietTicks = 0;
   let clock = null;
   let layout = null;
   const gridRows = [];
@@ -19,14 +21,29 @@ const MosaikaPage = (() => {
 
   const css = (rgb) => "#" + (rgb >>> 0).toString(16).padStart(6, "0");
 
-  // Events for the game: queued, and the game woken when it waits for one.
+  // Events for the game: queued, and the game woken when it waits for one. Ticks that the
+  // game said would only count pile up without waking it.
   function post(event) {
     queue.push(event);
-    if (wake) {
+    if (event === "tick") ticksQueued += 1;
+    if (wake && (event !== "tick" || ticksQueued > quietTicks)) {
       const resume = wake;
       wake = null;
       resume();
     }
+  }
+
+  function takeEvent() {
+    if (!queue.length) return null;
+    const event = queue.shift();
+    if (event === "tick") ticksQueued -= 1;
+    return event;
+  }
+
+  function whenEvent(resume, quiet) {
+    quietTicks = quiet;
+    if (queue.length > ticksQueued || ticksQueued > quietTicks) resume();
+    else wake = resume;
   }
 
   function elementFor(row) {
@@ -620,11 +637,8 @@ const MosaikaPage = (() => {
       document.getElementById("SpielEnde").hidden = false;
       document.getElementById("NeuesSpiel").focus();
     },
-    takeEvent: () => (queue.length ? queue.shift() : null),
-    whenEvent: (resume) => {
-      if (queue.length) resume();
-      else wake = resume;
-    },
+    takeEvent,
+    whenEvent,
   };
 })();
 
