@@ -13,6 +13,17 @@ import puppeteer from "puppeteer-core";
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const webFolder = path.resolve(here, "../../build/web");
 
+// The desktop program, for tests that compare the page with it or feed it what the page
+// made. Without it such a test is skipped, but in CI, where a missing program is a fault.
+export const desktopProgram = process.env.MOSAIKA ?? path.resolve(here, "../../build/mosaika");
+export const withoutDesktop =
+  (await fs.access(desktopProgram).then(
+    () => true,
+    () => false
+  )) || process.env.CI
+    ? false
+    : `no desktop program at ${desktopProgram}`;
+
 const types = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript; charset=utf-8",

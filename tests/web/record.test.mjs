@@ -9,18 +9,22 @@ import fs from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
-import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
-import { answer, answerRight, launchBrowser, openGame, rightAnswer, startServer, text, waitForTurn } from "./harness.mjs";
+import {
+  answer,
+  answerRight,
+  desktopProgram,
+  launchBrowser,
+  openGame,
+  rightAnswer,
+  startServer,
+  text,
+  waitForTurn,
+  withoutDesktop,
+} from "./harness.mjs";
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const desktop = process.env.MOSAIKA ?? path.join(root, "build/mosaika");
-const haveDesktop = await fs.access(desktop).then(
-  () => true,
-  () => false
-);
-// In CI a missing program is a fault, not a reason to skip.
-const skip = haveDesktop || process.env.CI ? false : `no desktop program at ${desktop}`;
+const desktop = desktopProgram;
+const skip = withoutDesktop;
 
 let server;
 let browser;

@@ -12,18 +12,13 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { after, before, test } from "node:test";
-import { launchBrowser, startServer } from "./harness.mjs";
+import { desktopProgram, launchBrowser, startServer, withoutDesktop } from "./harness.mjs";
 
 const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const fixtures = path.join(root, "tests/fixtures");
-const desktop = process.env.MOSAIKA ?? path.join(root, "build/mosaika");
-const haveDesktop = await fs.access(desktop).then(
-  () => true,
-  () => false
-);
-// In CI a missing program is a fault, not a reason to skip.
-const skip = haveDesktop || process.env.CI ? false : `no desktop program at ${desktop}`;
+const desktop = desktopProgram;
+const skip = withoutDesktop;
 
 let server;
 let browser;
