@@ -14,6 +14,8 @@
 #include "window/layout.h"
 
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace web {
@@ -135,13 +137,25 @@ std::string accessible(const flow::AccessibleText &row)
         + field("kind", quoted(kindName(row.kind))) + '}';
 }
 
+std::string list(const std::vector<std::string> &items)
+{
+    std::string out;
+    for (const std::string &item : items)
+        out += (out.empty() ? "" : ",") + item;
+    return '[' + out + ']';
+}
+
+std::string rect(const game::Rect &r)
+{
+    return number("x", r.x) + ',' + number("y", r.y) + ',' + number("w", r.width) + ',' + number("h", r.height);
+}
+
 std::string part(const window::Part &p)
 {
     std::string out = '{' + field("name", quoted(p.name)) + ',' + field("kind", quoted(kindName(p.kind)));
     if (p.parent)
         out += ',' + field("parent", quoted(p.parent));
-    out += ',' + number("x", p.bounds.x) + ',' + number("y", p.bounds.y) + ',' + number("w", p.bounds.width)
-        + ',' + number("h", p.bounds.height) + ',' + field("text", quoted(p.text));
+    out += ',' + rect(p.bounds) + ',' + field("text", quoted(p.text));
     if (p.colour)
         out += ',' + number("colour", *p.colour);
     if (p.font)
@@ -154,19 +168,6 @@ std::string part(const window::Part &p)
     if (const flow::AccessibleText *row = flow::accessibleText(p.name))
         out += ',' + field("accessible", accessible(*row));
     return out + '}';
-}
-
-std::string list(const std::vector<std::string> &items)
-{
-    std::string out;
-    for (const std::string &item : items)
-        out += (out.empty() ? "" : ",") + item;
-    return '[' + out + ']';
-}
-
-std::string rect(const game::Rect &r)
-{
-    return number("x", r.x) + ',' + number("y", r.y) + ',' + number("w", r.width) + ',' + number("h", r.height);
 }
 
 std::string real(const char *key, double value)
@@ -242,22 +243,32 @@ std::string board()
 }
 
 // What only the page says: a tab cannot close itself, so the end of the game is a notice.
+// Texts of the page, each under its key, in the language in use.
+using Texts = std::initializer_list<std::pair<const char *, const char *>>;
+
+std::string translated(Texts texts)
+{
+    std::string fields;
+    for (const auto &[key, german] : texts)
+        fields += (fields.empty() ? "" : ",") + field(key, quoted(text::translate("Web", german)));
+    return '{' + fields + '}';
+}
+
 // What the page says once when the browser does not keep the class record.
 std::string recordTexts()
 {
-    //: The browser does not let the page store the class record (a private window, a setting).
-    const std::string blocked = text::translate(
-        "Web", "Dieser Browser lässt kein Protokoll speichern; das Spiel geht ohne Protokoll weiter.");
-    //: The browser's storage is full: no more lines of the class record are kept.
-    const std::string full = text::translate(
-        "Web", "Der Speicher dieses Browsers ist voll; das Protokoll wird nicht weitergeschrieben.");
-    return '{' + field("blocked", quoted(blocked)) + ',' + field("full", quoted(full)) + '}';
+    return translated({
+        //: The browser does not let the page store the class record (a private window, a setting).
+        {"blocked", QT_TRANSLATE_NOOP("Web", "Dieser Browser lässt kein Protokoll speichern; das Spiel geht ohne Protokoll weiter.")},
+        //: The browser's storage is full: no more lines of the class record are kept.
+        {"full", QT_TRANSLATE_NOOP("Web", "Der Speicher dieses Browsers ist voll; das Protokoll wird nicht weitergeschrieben.")},
+    });
 }
 
 // The teacher's panel: the record kept in this browser taken out, cleared, the report page.
 std::string teacherTexts()
 {
-    const std::pair<const char *, const char *> texts[] = {
+    return translated({
         //: Title of the teacher's panel in the browser (opened by the teacher's keys).
         {"title", QT_TRANSLATE_NOOP("Web", "Protokolle in diesem Browser")},
         //: %1: how many games' record files the browser keeps.
@@ -274,11 +285,7 @@ std::string teacherTexts()
         //: Button: ends a game locked for the class.
         {"end", QT_TRANSLATE_NOOP("Web", "Spiel beenden")},
         {"close", QT_TRANSLATE_NOOP("Web", "Schließen")},
-    };
-    std::string fields;
-    for (const auto &[key, german] : texts)
-        fields += (fields.empty() ? "" : ",") + field(key, quoted(text::translate("Web", german)));
-    return '{' + fields + '}';
+    });
 }
 
 std::string pageTexts()

@@ -142,10 +142,7 @@ const MosaikaPage = (() => {
     layout.parts.forEach((row, index) => {
       const el = withTextHolder(elementFor(row));
       el.id = row.name;
-      el.style.left = row.x + "px";
-      el.style.top = row.y + "px";
-      el.style.width = row.w + "px";
-      el.style.height = row.h + "px";
+      setBounds(el, row);
       // Later components lie above earlier ones, whatever their place in the keyboard's order.
       el.style.zIndex = String(index + 1);
       el.classList.add(row.align);
@@ -448,9 +445,13 @@ const MosaikaPage = (() => {
     gridRows.forEach((line, index) => (line.hidden = index >= rows));
   }
 
-  function place(name, x, y, w, h) {
-    const el = parts.get(name);
+  // An element at its place and size in the window, as the layout gives them.
+  function setBounds(el, { x, y, w, h }) {
     Object.assign(el.style, { left: x + "px", top: y + "px", width: w + "px", height: h + "px" });
+  }
+
+  function place(name, x, y, w, h) {
+    setBounds(parts.get(name), { x, y, w, h });
   }
 
   // --- Patterns: each colour's pattern over it, on the squares, the "=" field and the sum row.
@@ -486,18 +487,18 @@ const MosaikaPage = (() => {
   }
 
   function buildPatterns(root) {
-    const spec = layout.patterns;
-    for (const colour of spec.colours) tiles.set(colour.colour, patternTile(colour, spec));
-    for (const name of spec.own) {
+    const patterns = layout.patterns;
+    for (const colour of patterns.colours) tiles.set(colour.colour, patternTile(colour, patterns));
+    for (const name of patterns.own) {
       const el = parts.get(name);
       el.classList.add("patterned");
       showPattern(el);
       // A part laid on another continues its pattern.
       const row = layout.parts.find((r) => r.name === name);
-      if (row.parent && spec.own.includes(row.parent)) el.style.backgroundPosition = `${-row.x}px ${-row.y}px`;
+      if (row.parent && patterns.own.includes(row.parent)) el.style.backgroundPosition = `${-row.x}px ${-row.y}px`;
     }
-    for (const name of spec.halo) parts.get(name).classList.add("halo");
-    for (const summand of spec.summands) {
+    for (const name of patterns.halo) parts.get(name).classList.add("halo");
+    for (const summand of patterns.summands) {
       for (const name of summand.parts) {
         const el = parts.get(name);
         el.classList.add("swatch");
@@ -511,14 +512,14 @@ const MosaikaPage = (() => {
   // --- The number pad: beside the window on a touch screen, or when asked for.
 
   function buildPad(root) {
-    const spec = layout.pad;
+    const padLayout = layout.pad;
     const pad = document.createElement("div");
     pad.id = "ZiffernblockP";
     pad.setAttribute("role", "group");
-    pad.setAttribute("aria-label", spec.name);
-    Object.assign(pad.style, { left: spec.x + "px", top: spec.y + "px", width: spec.w + "px", height: spec.h + "px" });
+    pad.setAttribute("aria-label", padLayout.name);
+    setBounds(pad, padLayout);
     pad.hidden = true;
-    spec.keys.forEach((key, index) => {
+    padLayout.keys.forEach((key, index) => {
       const button = withTextHolder(document.createElement("button"));
       button.type = "button";
       button.id = key.name;
@@ -526,7 +527,7 @@ const MosaikaPage = (() => {
       button.tabIndex = -1;
       button.setAttribute("aria-label", key.accessible);
       button.textHolder.textContent = key.caption;
-      Object.assign(button.style, { left: key.x + "px", top: key.y + "px", width: key.w + "px", height: key.h + "px" });
+      setBounds(button, key);
       // A tap leaves the focus in the answer entry.
       button.addEventListener("pointerdown", (event) => event.preventDefault());
       button.addEventListener("click", (event) => {
