@@ -13,6 +13,7 @@ import { launchBrowser, startServer, waitForTurn, webFolder } from "../tests/web
 
 const seconds = Number(process.argv[2] ?? 20);
 const starts = 7;
+const rounds = 3;
 const settle = 5;
 
 // The reference page: every face the game's style sheet declares, each used by a line of
@@ -143,12 +144,21 @@ try {
     `${fastest.reference.toFixed(0)} ms`, fastest.game / fastest.reference, "≤ 1.5 × reference",
     fastest.game <= 1.5 * fastest.reference);
 
-  const game = await waitingCost(browser, server, "game");
-  const reference = await waitingCost(browser, server, "reference");
-  row(`Renderer processor time while a question waits ${seconds} s`, `${game.renderer.toFixed(3)} s`,
+  // The two pages take turns, so that what the browser does in the background at one moment
+  // weighs on both alike; each page's median round counts.
+  const costs = { game: [], reference: [] };
+  for (let i = 0; i < rounds; i++) {
+    for (const which of ["game", "reference"]) costs[which].push(await waitingCost(browser, server, which));
+  }
+  const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  const [game, reference] = ["game", "reference"].map((which) => ({
+    renderer: median(costs[which].map((cost) => cost.renderer)),
+    task: median(costs[which].map((cost) => cost.task)),
+  }));
+  row(`Renderer processor time while a question waits ${seconds} s (median of ${rounds})`, `${game.renderer.toFixed(3)} s`,
     `${reference.renderer.toFixed(3)} s`, game.renderer / reference.renderer, "≤ 1.1 × reference",
     game.renderer <= 1.1 * reference.renderer);
-  row(`Main-thread task time while a question waits ${seconds} s`, `${game.task.toFixed(3)} s`,
+  row(`Main-thread task time while a question waits ${seconds} s (median of ${rounds})`, `${game.task.toFixed(3)} s`,
     `${reference.task.toFixed(3)} s`, game.task / reference.task, "≤ 1.1 × reference", game.task <= 1.1 * reference.task);
 } finally {
   await browser.close();

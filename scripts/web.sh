@@ -32,9 +32,14 @@ build() {
     liberation2/LiberationSans-Italic liberation2/LiberationSerif-Regular
     liberation2/LiberationSerif-Bold liberation2/LiberationSerif-BoldItalic
     dejavu/DejaVuSans dejavu/DejaVuSans-Bold)
+  # The game starts once its faces are in: they are asked for right after its scripts, which
+  # are small and come first, not once the scripts run.
+  local preloads=""
   for face in "${faces[@]}"; do
     cp "/usr/share/fonts/truetype/$face.ttf" "$out/fonts/"
+    preloads+="<link rel=\"preload\" href=\"fonts/${face#*/}.ttf\" as=\"font\" type=\"font/ttf\" crossorigin>\n"
   done
+  sed -i "s|^<!-- faces -->\$|${preloads%\\n}|" "$out/index.html"
   offline_files
   echo "The browser edition is in $out"
 }

@@ -202,3 +202,46 @@ test("while a question waits, the game sleeps through the clock's ticks and the 
   await page.waitForFunction(() => window.wakeUps > 0);
   await page.close();
 });
+
+// The game starts once its faces are in, so that the window is laid out once, in them, even
+// when they come late; each face is fetched once, for the preload and the page alike. A face
+// that cannot be had holds nothing up: the game starts in a stand-in.
+test("the window is built in its own faces, each fetched once, and starts without them too", async () => {
+  let page;
+  const facesAtBuild = () => page.evaluate(() => window.facesAtBuild);
+  const openWithFaces = async (answer) => {
+    const game = await openGame(browser, server.url, "", async (opened) => {
+      await opened.evaluateOnNewDocument(() => {
+        new MutationObserver((records, observer) => {
+          if (!document.getElementById("MosaikaF")) return;
+          window.facesAtBuild = [...document.fonts].map((face) => face.status);
+          observer.disconnect();
+        }).observe(document, { subtree: true, childList: true });
+      });
+      await opened.setRequestInterception(true);
+      opened.on("request", (request) => (request.url().includes("/fonts/") ? answer(request) : request.continue()));
+    });
+    page = game.page;
+    return game.problems;
+  };
+
+  // A slow network: every face a second late.
+  let problems = await openWithFaces((request) => setTimeout(() => request.continue(), 1000));
+  const faces = await facesAtBuild();
+  assert.ok(faces.length > 0);
+  assert.deepEqual(faces.filter((status) => status !== "loaded"), []);
+  // What the page itself fetched; the offline worker fetches every file once more for its copy.
+  const fetched = await page.evaluate(() =>
+    performance.getEntriesByType("resource").map((entry) => entry.name).filter((url) => url.includes("/fonts/"))
+  );
+  assert.equal(fetched.length, faces.length);
+  assert.equal(new Set(fetched).size, faces.length);
+  assert.deepEqual(problems, []);
+  await page.close();
+
+  problems = await openWithFaces((request) => request.abort());
+  assert.equal(await shown(page, "StartP"), true);
+  assert.deepEqual([...new Set(await facesAtBuild())], ["error"]);
+  assert.deepEqual(problems.filter((line) => !line.includes("/fonts/")), []);
+  await page.close();
+});

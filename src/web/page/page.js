@@ -643,28 +643,29 @@ const MosaikaPage = (() => {
   };
 })();
 
-// The faces are asked for now, while the game loads, not when its first texts are laid out.
-document.fonts.forEach((face) => face.load());
+// What the game waits for before it starts, asked for now, beside the module.
+// The faces: the window is laid out once, in them, not first in a stand-in and then again.
+const facesLoaded = Promise.all([...document.fonts].map((face) => face.load().catch(() => null)));
 
-// The school's settings file next to the page, read before the game starts: from the server
-// whenever there is network, so that a change by IT holds at the next start (the offline
-// worker keeps a copy for when there is none). null: there is no such file.
+// The school's settings file next to the page: from the server whenever there is network, so
+// that a change by IT holds at the next start (the offline worker keeps a copy for when
+// there is none). null: there is no such file.
 const MosaikaSettingsFile = { text: null };
+const settingsFileRead = fetch("mosaika.conf", { cache: "no-store" })
+  // Read whole in any case: a body left unread counts as a request broken off.
+  .then((response) => response.text().then((text) => (response.ok ? text : null)))
+  .catch(() => null);
 
-function readSettingsFile() {
-  Module.addRunDependency("mosaika.conf");
-  fetch("mosaika.conf", { cache: "no-store" })
-    // Read whole in any case: a body left unread counts as a request broken off.
-    .then((response) => response.text().then((text) => (response.ok ? text : null)))
-    .catch(() => null)
-    .then((text) => {
-      MosaikaSettingsFile.text = text;
-      Module.removeRunDependency("mosaika.conf");
-    });
+function awaitFiles() {
+  Module.addRunDependency("files");
+  Promise.all([settingsFileRead, facesLoaded]).then(([text]) => {
+    MosaikaSettingsFile.text = text;
+    Module.removeRunDependency("files");
+  });
 }
 
 var Module = {
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
-  preRun: [readSettingsFile],
+  preRun: [awaitFiles],
 };
