@@ -13,7 +13,7 @@ import { launchBrowser, startServer, waitForTurn, webFolder } from "../tests/web
 
 const seconds = Number(process.argv[2] ?? 20);
 const starts = 7;
-const rounds = 3;
+const rounds = 5;
 const settle = 5;
 
 // The reference page: every face the game's style sheet declares, each used by a line of

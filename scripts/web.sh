@@ -28,10 +28,11 @@ build() {
   # The report page: the desktop's report made in the browser from records the teacher picks.
   cp src/web/report/bericht.html src/web/report/report_page.js "$out/"
   cp build/web-build/bericht.js build/web-build/bericht.wasm "$out/"
+  # The faces the window's texts use: "Arial Black" stands in DejaVu Sans's bold alone.
   local faces=(liberation2/LiberationSans-Regular liberation2/LiberationSans-Bold
     liberation2/LiberationSans-Italic liberation2/LiberationSerif-Regular
     liberation2/LiberationSerif-Bold liberation2/LiberationSerif-BoldItalic
-    dejavu/DejaVuSans dejavu/DejaVuSans-Bold)
+    dejavu/DejaVuSans-Bold)
   # The game starts once its faces are in: they are asked for right after its scripts, which
   # are small and come first, not once the scripts run.
   local preloads=""

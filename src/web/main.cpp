@@ -32,7 +32,9 @@ EM_JS(char *, js_ask, (const char *what), {
     stringToUTF8(answer, copy, size);
     return copy;
 });
-EM_JS(void, js_play, (), { setTimeout(() => _mosaika_play()); });
+// The game's first turn, once the window is drawn: the browser compiles the code that plays
+// at its first call, which would otherwise hold up the window's first frame.
+EM_JS(void, js_play, (), { requestAnimationFrame(() => setTimeout(() => _mosaika_play())); });
 // clang-format on
 
 namespace {

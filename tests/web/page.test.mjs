@@ -209,8 +209,11 @@ test("while a question waits, the game sleeps through the clock's ticks and the 
 test("the window is built in its own faces, each fetched once, and starts without them too", async () => {
   let page;
   const facesAtBuild = () => page.evaluate(() => window.facesAtBuild);
+  // Each on a server of its own: an offline copy from an earlier visit would answer for the faces.
+  const servers = [];
   const openWithFaces = async (answer) => {
-    const game = await openGame(browser, server.url, "", async (opened) => {
+    servers.push(await startServer());
+    const game = await openGame(browser, servers.at(-1).url, "", async (opened) => {
       await opened.evaluateOnNewDocument(() => {
         new MutationObserver((records, observer) => {
           if (!document.getElementById("MosaikaF")) return;
@@ -244,4 +247,5 @@ test("the window is built in its own faces, each fetched once, and starts withou
   assert.deepEqual([...new Set(await facesAtBuild())], ["error"]);
   assert.deepEqual(problems.filter((line) => !line.includes("/fonts/")), []);
   await page.close();
+  for (const own of servers) await own.close();
 });

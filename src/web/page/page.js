@@ -647,18 +647,12 @@ const MosaikaPage = (() => {
 // The faces: the window is laid out once, in them, not first in a stand-in and then again.
 const facesLoaded = Promise.all([...document.fonts].map((face) => face.load().catch(() => null)));
 
-// The school's settings file next to the page: from the server whenever there is network, so
-// that a change by IT holds at the next start (the offline worker keeps a copy for when
-// there is none). null: there is no such file.
+// The school's settings file, asked for by the page's head (index.html). null: there is none.
 const MosaikaSettingsFile = { text: null };
-const settingsFileRead = fetch("mosaika.conf", { cache: "no-store" })
-  // Read whole in any case: a body left unread counts as a request broken off.
-  .then((response) => response.text().then((text) => (response.ok ? text : null)))
-  .catch(() => null);
 
 function awaitFiles() {
   Module.addRunDependency("files");
-  Promise.all([settingsFileRead, facesLoaded]).then(([text]) => {
+  Promise.all([MosaikaSettingsFileRead, facesLoaded]).then(([text]) => {
     MosaikaSettingsFile.text = text;
     Module.removeRunDependency("files");
   });
