@@ -3,37 +3,25 @@
 // pad on a touch screen, the board and the messages for screen readers, four languages with
 // every text whole in its box. Build the page first: bash scripts/web.sh build.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
   answer,
   audit,
   cells,
   colourIndex,
-  launchBrowser,
   openGame,
   rightAnswer,
+  sharedByTests,
   shown,
-  startServer,
   text,
   waitForTurn,
 } from "./harness.mjs";
 
-let server;
-let browser;
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = sharedByTests();
 
 // Opens the game and waits for the first question.
 async function firstQuestion(query, setUp) {
-  const game = await openGame(browser, server.url, query, setUp);
+  const game = await openGame(shared.browser, shared.server.url, query, setUp);
   await game.page.keyboard.press("Enter");
   assert.equal(await waitForTurn(game.page), "question");
   return game;
@@ -73,7 +61,7 @@ test("F9 switches the patterns on and off; ?muster=ja starts with them; yellow s
 });
 
 test("with the patterns on, no serious or critical accessibility finding at the start and at a question", async () => {
-  const { page, problems } = await openGame(browser, server.url, "takt=5&muster=ja");
+  const { page, problems } = await openGame(shared.browser, shared.server.url, "takt=5&muster=ja");
   const findings = await audit(page);
   await page.keyboard.press("Enter");
   assert.equal(await waitForTurn(page), "question");
@@ -105,7 +93,7 @@ async function tapNumber(page, number) {
 }
 
 test("on a touch screen the pad shows by itself, and a tap on its keys types once into the answer", async () => {
-  const { page, problems } = await openGame(browser, server.url, "takt=5", device(1280, 800));
+  const { page, problems } = await openGame(shared.browser, shared.server.url, "takt=5", device(1280, 800));
   assert.equal(await shown(page, "ZiffernblockP"), true);
   await tap(page, "StartP");
   assert.equal(await waitForTurn(page), "question");
@@ -128,7 +116,7 @@ test("on a touch screen the pad shows by itself, and a tap on its keys types onc
 });
 
 test("without a touch screen the pad shows only when asked for, and a key of the keyboard lights its pad key", async () => {
-  const plain = await openGame(browser, server.url, "takt=5");
+  const plain = await openGame(shared.browser, shared.server.url, "takt=5");
   assert.equal(await shown(plain.page, "ZiffernblockP"), false);
   await plain.page.close();
   const { page, problems } = await firstQuestion("takt=5&ziffernblock=ja");
@@ -144,7 +132,7 @@ test("without a touch screen the pad shows only when asked for, and a key of the
 });
 
 test("a tap is a tap: no zoom by a double tap, no selection or callout by a long press", async () => {
-  const { page } = await openGame(browser, server.url, "takt=5", device(390, 844));
+  const { page } = await openGame(shared.browser, shared.server.url, "takt=5", device(390, 844));
   const style = await page.$eval("#Ziffer5B", (el) => {
     const s = getComputedStyle(el);
     return [s.touchAction, s.userSelect, s.webkitTouchCallout ?? s.getPropertyValue("-webkit-touch-callout")];
@@ -156,7 +144,7 @@ test("a tap is a tap: no zoom by a double tap, no selection or callout by a long
 
 test("the window with its pad stands whole on phones and tablets, upright and across", async () => {
   for (const [width, height] of [[390, 844], [844, 390], [768, 1024], [1024, 768]]) {
-    const { page, problems } = await openGame(browser, server.url, "takt=5", device(width, height));
+    const { page, problems } = await openGame(shared.browser, shared.server.url, "takt=5", device(width, height));
     const box = await page.evaluate(() => {
       const r = document.getElementById("MosaikaF").getBoundingClientRect();
       const pad = document.getElementById("ZiffernblockP").getBoundingClientRect();
@@ -266,7 +254,7 @@ const browserLanguages = (languages) => async (page) =>
 const invitation = async (page) => text(page, "AufgabeM");
 
 test("each language: from the address, else the browser's, else German; the page's lang follows", async () => {
-  const german = await openGame(browser, server.url, "takt=5");
+  const german = await openGame(shared.browser, shared.server.url, "takt=5");
   const germanInvitation = await invitation(german.page);
   await german.page.close();
   const cases = [
@@ -278,7 +266,7 @@ test("each language: from the address, else the browser's, else German; the page
     ["", ["fr-FR", "it"], "de"],
   ];
   for (const [query, languages, lang] of cases) {
-    const { page, problems } = await openGame(browser, server.url, query, browserLanguages(languages));
+    const { page, problems } = await openGame(shared.browser, shared.server.url, query, browserLanguages(languages));
     assert.equal(await page.evaluate(() => document.documentElement.lang), lang, `${query} ${languages}`);
     const shown = await invitation(page);
     if (lang === "de") assert.equal(shown, germanInvitation);
@@ -311,7 +299,7 @@ async function clipped(page) {
 
 test("every text stands whole in its box in each language: at the start, at a question, after a wrong try", async () => {
   for (const language of ["de", "en", "tr", "uk"]) {
-    const { page, problems } = await openGame(browser, server.url, `takt=5&sprache=${language}&ziffernblock=ja`);
+    const { page, problems } = await openGame(shared.browser, shared.server.url, `takt=5&sprache=${language}&ziffernblock=ja`);
     const found = await clipped(page);
     await page.keyboard.press("Enter");
     // A question, in whatever language: the numerator open and focused.

@@ -7,6 +7,7 @@ import http from "node:http";
 import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
+import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 
@@ -68,6 +69,23 @@ export async function startServer({ folder = webFolder, extra = {} } = {}) {
         server.closeAllConnections();
       }),
   };
+}
+
+// What the tests of a file share: the server of the page, one browser and, named by its
+// prefix, a scratch folder; started before the first test, closed and removed after the last.
+export function sharedByTests(scratchPrefix) {
+  const shared = {};
+  before(async () => {
+    shared.server = await startServer();
+    shared.browser = await launchBrowser();
+    if (scratchPrefix) shared.scratch = await fs.mkdtemp(path.join(os.tmpdir(), scratchPrefix));
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.server?.close();
+    if (shared.scratch) await fs.rm(shared.scratch, { recursive: true, force: true });
+  });
+  return shared;
 }
 
 // Headless, offline but for the loopback, German, with a fresh profile that is removed on close.

@@ -7,12 +7,13 @@ import assert from "node:assert/strict";
 import fs from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
   answerRight,
   cells,
   launchBrowser,
   openGame,
+  sharedByTests,
   shown,
   startServer,
   text,
@@ -20,18 +21,7 @@ import {
   webFolder,
 } from "./harness.mjs";
 
-let server;
-let browser;
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = sharedByTests();
 
 // The two lines the build writes into the offline worker.
 async function offlineList(folder) {
@@ -61,7 +51,7 @@ test("the offline worker lists every file of the folder, under a version that is
 });
 
 test("the manifest and the offline worker make the page installable on a home screen", async () => {
-  const { page, problems } = await openGame(browser, server.url);
+  const { page, problems } = await openGame(shared.browser, shared.server.url);
   await waitForOfflineCopy(page);
   const session = await page.createCDPSession();
   const manifest = await session.send("Page.getAppManifest");
@@ -76,14 +66,14 @@ test("the manifest and the offline worker make the page installable on a home sc
 });
 
 test("a second tab is a second, independent game", async () => {
-  const first = await openGame(browser, server.url, "takt=5");
+  const first = await openGame(shared.browser, shared.server.url, "takt=5");
   await first.page.keyboard.press("Enter");
   assert.equal(await waitForTurn(first.page), "question");
   await answerRight(first.page);
   await first.page.waitForFunction(() => document.getElementById("PunkteL").textContent === "3");
   const board = await cells(first.page);
 
-  const second = await openGame(browser, server.url, "takt=5");
+  const second = await openGame(shared.browser, shared.server.url, "takt=5");
   assert.equal(await text(second.page, "PunkteL"), "0");
   assert.equal(await shown(second.page, "DokuM"), true);
   assert.deepEqual(await cells(second.page), []);
@@ -101,7 +91,7 @@ test("a second tab is a second, independent game", async () => {
 });
 
 test("Programm-Ende ends the game, the page says so and offers a new game", async () => {
-  const { page, problems } = await openGame(browser, server.url, "takt=5");
+  const { page, problems } = await openGame(shared.browser, shared.server.url, "takt=5");
   await page.keyboard.press("Enter");
   assert.equal(await waitForTurn(page), "question");
   await page.click("#EndeP");
@@ -176,7 +166,7 @@ test("a new build replaces the offline copy: the old cache is gone, the new vers
 // counts, and the game sleeps through them.
 test("while a question waits, the game sleeps through the clock's ticks and the page stays as it is", async () => {
   // 400 ticks of 25 ms: ten seconds, of which the test watches four.
-  const { page } = await openGame(browser, server.url, "takt=25");
+  const { page } = await openGame(shared.browser, shared.server.url, "takt=25");
   await page.keyboard.press("Enter");
   await waitForTurn(page);
   // The question's announcement settles over the next ticks; after it, all is quiet.
@@ -213,7 +203,7 @@ test("the window is built in its own faces, each fetched once, and starts withou
   const servers = [];
   const openWithFaces = async (answer) => {
     servers.push(await startServer());
-    const game = await openGame(browser, servers.at(-1).url, "", async (opened) => {
+    const game = await openGame(shared.browser, servers.at(-1).url, "", async (opened) => {
       await opened.evaluateOnNewDocument(() => {
         new MutationObserver((records, observer) => {
           if (!document.getElementById("MosaikaF")) return;

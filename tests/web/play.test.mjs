@@ -3,19 +3,18 @@
 // board, a wrong try, a level change, the victory, the clock's answer for an idle child, and
 // an accessibility audit. Build the page first: bash scripts/web.sh build.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
   answer,
   answerRight,
   audit,
   cells,
   colourIndex,
-  launchBrowser,
   openGame,
   play,
   rightAnswer,
+  sharedByTests,
   shown,
-  startServer,
   text,
   waitForTurn,
 } from "./harness.mjs";
@@ -28,19 +27,8 @@ const praises = [
 ];
 const lightColours = { 1: ["HELLGRÜN", "hellgrün"], 2: ["HELLROT", "hellrot"] };
 
-let server;
-let browser;
+const shared = sharedByTests();
 let game; // one game played through the tests below, in order
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
 
 // Every text the task memo and the level line have shown, in order.
 function keepTexts(page) {
@@ -70,7 +58,7 @@ const waitForText = (page, id, expected, timeout = 30000) =>
   );
 
 test("the start panel waits over the documentation", async () => {
-  game = await openGame(browser, server.url, "takt=5");
+  game = await openGame(shared.browser, shared.server.url, "takt=5");
   await keepTexts(game.page);
   const { page } = game;
   assert.equal(await shown(page, "StartP"), true);
@@ -160,7 +148,7 @@ test("the whole game ran without a script error, a console error or a failed req
 
 test("no serious or critical accessibility finding at the start, at a question and at the victory", async () => {
   const findings = [];
-  const { page, problems } = await openGame(browser, server.url, "takt=5");
+  const { page, problems } = await openGame(shared.browser, shared.server.url, "takt=5");
   findings.push(...(await audit(page)));
   await page.keyboard.press("Enter");
   assert.equal(await waitForTurn(page), "question");
@@ -172,7 +160,7 @@ test("no serious or critical accessibility finding at the start, at a question a
 });
 
 test("an idle child: the clock answers 0 over 1, shows the solution and the score falls to 0", { timeout: 5 * 60000 }, async () => {
-  const { page, problems } = await openGame(browser, server.url, "takt=1");
+  const { page, problems } = await openGame(shared.browser, shared.server.url, "takt=1");
   await page.keyboard.press("Enter");
   assert.equal(await waitForTurn(page), "question");
   await answerRight(page);

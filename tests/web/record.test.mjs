@@ -6,41 +6,23 @@
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import fs from "node:fs/promises";
-import os from "node:os";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import { promisify } from "node:util";
 import {
   answer,
   answerRight,
-  desktopProgram,
-  launchBrowser,
+  desktopProgram as desktop,
   openGame,
   rightAnswer,
-  startServer,
+  sharedByTests,
   text,
   waitForTurn,
-  withoutDesktop,
+  withoutDesktop as skip,
 } from "./harness.mjs";
 
-const desktop = desktopProgram;
-const skip = withoutDesktop;
 
-let server;
-let browser;
-let scratch;
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-  scratch = await fs.mkdtemp(path.join(os.tmpdir(), "mosaika-record-"));
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  if (scratch) await fs.rm(scratch, { recursive: true, force: true });
-});
+const shared = sharedByTests("mosaika-record-");
 
 // Two boards of level 1: the first answered wrong, then right; the second right at once.
 async function playTwoQuestions(page) {
@@ -72,7 +54,7 @@ const clickText = (page, selector, wanted) =>
   );
 
 test("a game's record, downloaded through the teacher's panel, reads back whole in the desktop's report", { skip }, async () => {
-  const { page, problems } = await openGame(browser, server.url, "protokoll=ja&name=Lena");
+  const { page, problems } = await openGame(shared.browser, shared.server.url, "protokoll=ja&name=Lena");
   await playTwoQuestions(page);
 
   await teachersKeys(page);
@@ -82,9 +64,9 @@ test("a game's record, downloaded through the teacher's panel, reads back whole 
   // No game to end: the page is not locked, and Programm-Ende is there.
   assert.equal(await page.$$eval("#Lehrer button", (all) => all.some((b) => b.textContent === "Spiel beenden")), false);
 
-  const downloads = path.join(scratch, "downloads");
+  const downloads = path.join(shared.scratch, "downloads");
   await fs.mkdir(downloads);
-  const session = await browser.target().createCDPSession();
+  const session = await shared.browser.target().createCDPSession();
   await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads, eventsEnabled: true });
   const done = new Promise((resolve) =>
     session.on("Browser.downloadProgress", (event) => event.state === "completed" && resolve())
@@ -92,7 +74,7 @@ test("a game's record, downloaded through the teacher's panel, reads back whole 
   await clickText(page, "#Lehrer button", "Alle herunterladen");
   await done;
   const archive = path.join(downloads, "mosaika-protokolle.zip");
-  const records = path.join(scratch, "records");
+  const records = path.join(shared.scratch, "records");
   await promisify(execFile)("python3", ["-m", "zipfile", "-e", archive, records]);
   const [file] = await fs.readdir(records);
   assert.match(file, /^Lena_browser-[0-9a-f]{8}_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d_\d+\.csv$/);
@@ -102,7 +84,7 @@ test("a game's record, downloaded through the teacher's panel, reads back whole 
   assert.ok(lines[0].startsWith("\uFEFF"), "the byte order mark the desktop writes");
 
   const { stdout } = await promisify(execFile)(desktop, ["--sprache", "de", "--auswertung", records], {
-    env: { ...process.env, XDG_CONFIG_HOME: path.join(scratch, "config"), XDG_CONFIG_DIRS: scratch },
+    env: { ...process.env, XDG_CONFIG_HOME: path.join(shared.scratch, "config"), XDG_CONFIG_DIRS: shared.scratch },
   });
   assert.match(stdout, /Kinder: 1 · Spiele: 1 · Fragen: 2 · Aufzeichnungen: 1/);
   assert.match(stdout, /Beim ersten Versuch richtig: 50 % \(1 von 2\)/);
@@ -124,7 +106,7 @@ test("a game's record, downloaded through the teacher's panel, reads back whole 
 });
 
 test("locked for the class, the teacher's panel also ends the game", async () => {
-  const { page } = await openGame(browser, server.url, "protokoll=ja&kiosk=ja");
+  const { page } = await openGame(shared.browser, shared.server.url, "protokoll=ja&kiosk=ja");
   await teachersKeys(page);
   await page.waitForSelector("#Lehrer");
   await clickText(page, "#Lehrer button", "Spiel beenden");
@@ -133,7 +115,7 @@ test("locked for the class, the teacher's panel also ends the game", async () =>
 });
 
 test("a browser that keeps no record: the game goes on and says so once", async () => {
-  const { page, problems } = await openGame(browser, server.url, "protokoll=ja", (page) =>
+  const { page, problems } = await openGame(shared.browser, shared.server.url, "protokoll=ja", (page) =>
     page.evaluateOnNewDocument(() => {
       IDBFactory.prototype.open = () => {
         throw new DOMException("The user denied permission to access the database.", "SecurityError");

@@ -7,34 +7,17 @@ import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { createRequire } from "node:module";
 import fs from "node:fs/promises";
-import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
-import { after, before, test } from "node:test";
-import { desktopProgram, launchBrowser, startServer, withoutDesktop } from "./harness.mjs";
+import { test } from "node:test";
+import { desktopProgram as desktop, sharedByTests, withoutDesktop as skip } from "./harness.mjs";
 
 const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const fixtures = path.join(root, "tests/fixtures");
-const desktop = desktopProgram;
-const skip = withoutDesktop;
 
-let server;
-let browser;
-let scratch;
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-  scratch = await fs.mkdtemp(path.join(os.tmpdir(), "mosaika-report-"));
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  if (scratch) await fs.rm(scratch, { recursive: true, force: true });
-});
+const shared = sharedByTests("mosaika-report-");
 
 // The moment a page was made is the one line that may differ.
 const withoutMoment = (html) => html.replace(/<p class="made">[^<]*<\/p>/, '<p class="made"></p>');
@@ -42,22 +25,22 @@ const withoutMoment = (html) => html.replace(/<p class="made">[^<]*<\/p>/, '<p c
 // The desktop's page for a folder of tests/fixtures, named relative to it as the browser
 // names a picked folder, in the language given and without any settings of the machine's.
 async function desktopPage(folder, sprache) {
-  const page = path.join(scratch, `${folder}-${sprache}.html`);
-  await fs.mkdir(path.join(scratch, "config"), { recursive: true });
+  const page = path.join(shared.scratch, `${folder}-${sprache}.html`);
+  await fs.mkdir(path.join(shared.scratch, "config"), { recursive: true });
   await promisify(execFile)(desktop, ["--sprache", sprache, "--auswertung", folder, "--html", page], {
     cwd: fixtures,
-    env: { ...process.env, XDG_CONFIG_HOME: path.join(scratch, "config"), XDG_CONFIG_DIRS: scratch },
+    env: { ...process.env, XDG_CONFIG_HOME: path.join(shared.scratch, "config"), XDG_CONFIG_DIRS: shared.scratch },
   });
   return fs.readFile(page, "utf8");
 }
 
 // The report page, a folder picked as a teacher picks it, and the page it shows.
 async function browserPage(folder, sprache) {
-  const page = await browser.newPage();
+  const page = await shared.browser.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(error.message));
   page.on("requestfailed", (request) => problems.push(`failed: ${request.url()}`));
-  await page.goto(`${server.url}bericht.html?sprache=${sprache}`);
+  await page.goto(`${shared.server.url}bericht.html?sprache=${sprache}`);
   await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
   const input = await page.$("#Ordner");
   await input.uploadFile(path.join(fixtures, folder));
@@ -83,8 +66,8 @@ for (const [folder, sprache] of [
 }
 
 test("files picked one by one are reported as a folder of their own", async () => {
-  const page = await browser.newPage();
-  await page.goto(`${server.url}bericht.html?sprache=de`);
+  const page = await shared.browser.newPage();
+  await page.goto(`${shared.server.url}bericht.html?sprache=de`);
   await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
   const files = ["pc01/anna_pc01_2026-03-02_08-15-00_1201.csv", "pc02/anna_pc02_2026-03-03_09-00-00_2210.csv"];
   await (await page.$("#Dateien")).uploadFile(...files.map((file) => path.join(fixtures, "records", file)));
@@ -99,8 +82,8 @@ test("files picked one by one are reported as a folder of their own", async () =
 });
 
 test("no serious or critical accessibility finding on the page, before and after a report", async () => {
-  const page = await browser.newPage();
-  await page.goto(`${server.url}bericht.html`);
+  const page = await shared.browser.newPage();
+  await page.goto(`${shared.server.url}bericht.html`);
   await page.waitForFunction(() => document.documentElement.dataset.state === "ready");
   await page.addScriptTag({ path: axePath });
   const findings = async () =>
