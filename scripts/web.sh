@@ -5,6 +5,8 @@
 #   bash scripts/web.sh          build it and serve it on 127.0.0.1 (PORT, default 8765) to try
 #   bash scripts/web.sh test     build it and play it in headless Chromium (tests/web)
 #   bash scripts/web.sh bench [SECONDS]   build it and print its benchmark rows
+#   bash scripts/web.sh scorm    build it and pack it for a learning platform (SCORM 1.2):
+#                                build/mosaika-scorm.zip
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,7 +25,7 @@ build() {
   rm -rf "$out"
   mkdir -p "$out/fonts"
   cp src/web/page/index.html src/web/page/page.js src/web/page/style.css src/web/page/record.js \
-    src/web/page/teacher.js "$out/"
+    src/web/page/teacher.js src/web/page/platform.js src/web/page/package.js "$out/"
   cp build/web-build/mosaika.js build/web-build/mosaika.wasm "$out/"
   # The report page: the desktop's report made in the browser from records the teacher picks.
   cp src/web/report/bericht.html src/web/report/report_page.js "$out/"
@@ -42,6 +44,8 @@ build() {
   done
   sed -i "s|^<!-- faces -->\$|${preloads%\\n}|" "$out/index.html"
   offline_files
+  # The folder is a learning platform's content too: its manifest lists every file.
+  node scripts/scorm_package.mjs manifest "$out"
   echo "The browser edition is in $out"
 }
 
@@ -66,7 +70,8 @@ offline_files() {
 
 # Debian's Chromium (never a downloaded browser) and the test driver from the npm registry.
 browser_tools() {
-  bash scripts/ensure_packages.sh chromium nodejs
+  # xmllint checks the learning platform's manifest against its schemas.
+  bash scripts/ensure_packages.sh chromium nodejs libxml2-utils
   command -v npm >/dev/null || bash scripts/ensure_packages.sh npm
   (cd tests/web && npm ci --no-audit --no-fund)
 }
@@ -89,5 +94,10 @@ case "${1:-}" in
     browser_tools
     node bench/web_bench.mjs "${2:-20}"
     ;;
-  *) sed -n '3,8p' "$0" >&2; exit 2 ;;
+  scorm)
+    build
+    node scripts/scorm_package.mjs zip "$out" build/mosaika-scorm.zip
+    echo "The package for a learning platform is build/mosaika-scorm.zip"
+    ;;
+  *) sed -n '3,10p' "$0" >&2; exit 2 ;;
 esac

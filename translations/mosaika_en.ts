@@ -1601,6 +1601,21 @@ Den.</translation>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Lernpaket für die Lernplattform herunterladen</source>
+        <extracomment>Button: saves the game with the class&apos;s settings as a package (SCORM, .zip) for the school&apos;s learning platform (Moodle, ILIAS, OPAL).</extracomment>
+        <translation>Download the package for the learning platform</translation>
+    </message>
+    <message>
+        <source>Das Lernpaket ließ sich nicht zusammenstellen; bitte mit Netz noch einmal versuchen.</source>
+        <extracomment>The package for the learning platform could not be made (say, without network).</extracomment>
+        <translation>The package could not be put together; please try again with a network connection.</translation>
+    </message>
+    <message>
+        <source>Die Lernplattform speichert die Ergebnisse gerade nicht. Du kannst trotzdem weiterspielen.</source>
+        <extracomment>The learning platform (Moodle, ...) does not take the game&apos;s results; the child plays on.</extracomment>
+        <translation>The learning platform is not saving the results right now. You can keep playing anyway.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

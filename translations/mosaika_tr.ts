@@ -1596,6 +1596,21 @@ Payda</translation>
         <source>Schließen</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>Lernpaket für die Lernplattform herunterladen</source>
+        <extracomment>Button: saves the game with the class&apos;s settings as a package (SCORM, .zip) for the school&apos;s learning platform (Moodle, ILIAS, OPAL).</extracomment>
+        <translation>Öğrenme platformu için paketi indir</translation>
+    </message>
+    <message>
+        <source>Das Lernpaket ließ sich nicht zusammenstellen; bitte mit Netz noch einmal versuchen.</source>
+        <extracomment>The package for the learning platform could not be made (say, without network).</extracomment>
+        <translation>Paket oluşturulamadı; lütfen internet bağlantısıyla yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Die Lernplattform speichert die Ergebnisse gerade nicht. Du kannst trotzdem weiterspielen.</source>
+        <extracomment>The learning platform (Moodle, ...) does not take the game&apos;s results; the child plays on.</extracomment>
+        <translation>Öğrenme platformu şu anda sonuçları kaydetmiyor. Yine de oynamaya devam edebilirsin.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

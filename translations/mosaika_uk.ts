@@ -1599,6 +1599,21 @@ Nenner</source>
         <source>Schließen</source>
         <translation>Закрити</translation>
     </message>
+    <message>
+        <source>Lernpaket für die Lernplattform herunterladen</source>
+        <extracomment>Button: saves the game with the class&apos;s settings as a package (SCORM, .zip) for the school&apos;s learning platform (Moodle, ILIAS, OPAL).</extracomment>
+        <translation>Завантажити пакет для навчальної платформи</translation>
+    </message>
+    <message>
+        <source>Das Lernpaket ließ sich nicht zusammenstellen; bitte mit Netz noch einmal versuchen.</source>
+        <extracomment>The package for the learning platform could not be made (say, without network).</extracomment>
+        <translation>Не вдалося зібрати пакет; спробуйте ще раз, коли буде мережа.</translation>
+    </message>
+    <message>
+        <source>Die Lernplattform speichert die Ergebnisse gerade nicht. Du kannst trotzdem weiterspielen.</source>
+        <extracomment>The learning platform (Moodle, ...) does not take the game&apos;s results; the child plays on.</extracomment>
+        <translation>Навчальна платформа зараз не зберігає результати. Ти все одно можеш грати далі.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

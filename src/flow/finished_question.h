@@ -23,6 +23,7 @@ enum class Outcome {
 struct Try {
     std::string zaehler;
     std::string nenner;
+    std::int64_t milliseconds = 0; // from the question posed to this check
 };
 
 struct FinishedQuestion {

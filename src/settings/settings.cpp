@@ -3,6 +3,7 @@
 
 #include "file_text.h"
 #include "printable.h"
+#include "words.h"
 #include "text/text.h"
 
 #include <algorithm>
@@ -246,6 +247,36 @@ std::string textOf(const Settings &settings, std::string_view key)
 std::string written(const Settings &settings, std::string_view key)
 {
     return findKey(key)->kind->write(settings.value(key));
+}
+
+namespace {
+
+// A value a file would cut short at a comment or trim, read back only in double quotes.
+bool needsQuotes(std::string_view value)
+{
+    if (value.empty())
+        return false;
+    if (isBlank(value.front()) || isBlank(value.back()))
+        return true;
+    for (std::size_t i = 1; i < value.size(); ++i) {
+        if ((value[i] == '#' || value[i] == ';') && isBlank(value[i - 1]))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string asFileText(const Settings &settings)
+{
+    std::string out;
+    for (const Key &key : settingKeys()) {
+        if (settings.setting(key.name).source == Source::Default)
+            continue;
+        const std::string value = written(settings, key.name);
+        out += std::string(key.name) + '=' + (needsQuotes(value) ? '"' + value + '"' : value) + '\n';
+    }
+    return out;
 }
 
 std::string describe(const Settings &settings)

@@ -75,6 +75,10 @@ std::string textOf(const Settings &settings, std::string_view key);
 // The value as a file writes it.
 std::string written(const Settings &settings, std::string_view key);
 
+// The settings that a file or an option set, one Key=Wert a line as a settings file holds
+// them: what a class set up, to take along to another place of the game.
+std::string asFileText(const Settings &settings);
+
 // Every setting with its value and where it came from, one line each, aligned, for
 // --einstellungen and ?einstellungen.
 std::string describe(const Settings &settings);

@@ -20,8 +20,6 @@
 
 namespace web {
 
-namespace {
-
 std::string quoted(std::string_view s)
 {
     std::string out = "\"";
@@ -48,6 +46,8 @@ std::string quoted(std::string_view s)
     }
     return out + '"';
 }
+
+namespace {
 
 std::string field(const char *key, const std::string &value)
 {
@@ -282,9 +282,23 @@ std::string teacherTexts()
         {"no", QT_TRANSLATE_NOOP("Web", "Nein")},
         //: Link to the report page, which reads the downloaded records.
         {"report", QT_TRANSLATE_NOOP("Web", "Auswertung öffnen")},
+        //: Button: saves the game with the class's settings as a package (SCORM, .zip) for the
+        //: school's learning platform (Moodle, ILIAS, OPAL).
+        {"package", QT_TRANSLATE_NOOP("Web", "Lernpaket für die Lernplattform herunterladen")},
+        //: The package for the learning platform could not be made (say, without network).
+        {"packageFailed", QT_TRANSLATE_NOOP("Web", "Das Lernpaket ließ sich nicht zusammenstellen; bitte mit Netz noch einmal versuchen.")},
         //: Button: ends a game locked for the class.
         {"end", QT_TRANSLATE_NOOP("Web", "Spiel beenden")},
         {"close", QT_TRANSLATE_NOOP("Web", "Schließen")},
+    });
+}
+
+// What the page says once when the learning platform it runs in does not take the results.
+std::string platformTexts()
+{
+    return translated({
+        //: The learning platform (Moodle, ...) does not take the game's results; the child plays on.
+        {"notSaved", QT_TRANSLATE_NOOP("Web", "Die Lernplattform speichert die Ergebnisse gerade nicht. Du kannst trotzdem weiterspielen.")},
     });
 }
 
@@ -295,15 +309,18 @@ std::string pageTexts()
     //: The button on the browser page's notice that starts the game afresh.
     const std::string again = text::translate("Web", "Neues Spiel");
     return '{' + field("ended", quoted(ended)) + ',' + field("newGame", quoted(again)) + ','
-        + field("record", recordTexts()) + ',' + field("teacher", teacherTexts()) + '}';
+        + field("record", recordTexts()) + ',' + field("teacher", teacherTexts()) + ','
+        + field("platform", platformTexts()) + '}';
 }
 
-// What the settings ask of the page itself: the aids, the record, the lock, ?einstellungen.
+// What the settings ask of the page itself: the aids, the record, the lock, ?einstellungen,
+// and the settings a package for the learning platform takes along.
 std::string settingsFields(const Parameters &p)
 {
     return flag("muster", p.muster) + ',' + flag("ziffernblock", p.ziffernblock) + ',' + flag("protokoll", p.protokoll)
         + ',' + flag("kiosk", p.classroom.kiosk) + ',' + flag("vollbild", p.vollbild) + ','
-        + flag("ohneMauszeiger", p.ohneMauszeiger) + ',' + field("einstellungen", quoted(p.einstellungen));
+        + flag("ohneMauszeiger", p.ohneMauszeiger) + ',' + field("einstellungen", quoted(p.einstellungen)) + ','
+        + field("klassenEinstellungen", quoted(p.klassenEinstellungen));
 }
 
 } // namespace

@@ -6,8 +6,12 @@
 #include "parameters.h"
 
 #include <string>
+#include <string_view>
 
 namespace web {
+
+// A text as a JSON string, any byte below a blank escaped.
+std::string quoted(std::string_view s);
 
 std::string layoutJson(const Parameters &parameters);
 

@@ -58,7 +58,8 @@ Copy ask(const char *what)
     return Copy(js_ask(what), &std::free);
 }
 
-// The record of this game, named by the child the address names (nobody logs in to a page).
+// The record of this game, named by the child logged in to the learning platform, else by
+// the child the address names.
 void keepRecord(const std::string &name)
 {
     const Copy device = ask("device");
@@ -84,14 +85,19 @@ int main()
     const Copy query = ask("query");
     const Copy languages = ask("languages");
     const Copy file = ask("file");
-    const web::Parameters parameters = web::readParameters(
-        query.get(), file ? std::optional<std::string_view>(file.get()) : std::nullopt, languages.get());
+    Game &g = session();
+    g.view.platform = web::Platform::find();
+    web::Parameters parameters =
+        web::readParameters(query.get(), file ? std::optional<std::string_view>(file.get()) : std::nullopt,
+                            languages.get(), g.view.platform.has_value());
+    if (g.view.platform && parameters.fortsetzen)
+        parameters.classroom.startpunkte = g.view.platform->resumedScore().value_or(parameters.classroom.startpunkte);
     js_build(web::layoutJson(parameters).c_str());
-    session().controller.classroom = parameters.classroom;
+    g.controller.classroom = parameters.classroom;
     if (parameters.protokoll)
-        keepRecord(parameters.name);
+        keepRecord(g.view.platform ? g.view.platform->playerName() : parameters.name);
     // The window as the child first sees it, before any key or tap is taken.
-    session().controller.FormActivate();
+    g.controller.FormActivate();
     js_play();
     return 0;
 }

@@ -129,11 +129,14 @@ Asked readAll(const std::vector<Pair> &pairs, std::optional<std::string_view> fi
     return asked;
 }
 
-// The keys set that a page cannot follow, in one line; empty when there are none.
-std::string desktopOnlyLine(const settings::Settings &s)
+// The keys set that a page cannot follow, in one line; empty when there are none. Inside a
+// learning platform the page goes on from the score the platform keeps.
+std::string desktopOnlyLine(const settings::Settings &s, bool inPlatform)
 {
     std::string names;
     for (const std::string_view key : DesktopOnly) {
+        if (inPlatform && key == settings::keys::Fortsetzen)
+            continue;
         if (s.value(key) != settings::defaultValue(*settings::findKey(key)))
             names += (names.empty() ? "" : ", ") + std::string(key);
     }
@@ -162,7 +165,7 @@ std::string described(const settings::Settings &s, bool fileFound, const std::ve
 } // namespace
 
 Parameters readParameters(std::string_view query, std::optional<std::string_view> settingsFile,
-                          std::string_view browserLanguages)
+                          std::string_view browserLanguages, bool inPlatform)
 {
     const std::vector<Pair> pairs = pairsOf(query);
     // The language first: every line below is said in it.
@@ -184,11 +187,16 @@ Parameters readParameters(std::string_view query, std::optional<std::string_view
         && settings::readSwitchWord(settings::textOf(s, settings::keys::Protokoll)) != false;
 
     result.name = asked.name;
+    // Going on is what a platform's attempt is for: only a class that says no starts afresh.
+    result.fortsetzen = inPlatform
+        && (s.setting(settings::keys::Fortsetzen).source == settings::Source::Default
+            || settings::isOn(s, settings::keys::Fortsetzen));
+    result.klassenEinstellungen = settings::asFileText(s);
 
     result.problems = s.warnings;
     for (const Problem &p : asked.problems)
         result.problems.push_back(worded(p));
-    if (const std::string line = desktopOnlyLine(s); !line.empty())
+    if (const std::string line = desktopOnlyLine(s, inPlatform); !line.empty())
         result.problems.push_back(line);
     if (asked.einstellungen)
         result.einstellungen = described(s, settingsFile.has_value(), result.problems);

@@ -35,6 +35,12 @@ struct Parameters {
     bool ohneMauszeiger = false;
     // ?einstellungen: every setting and where it came from, to show; empty: not asked for.
     std::string einstellungen;
+    // Inside a learning platform: the child goes on from the score the platform kept, unless
+    // the settings say Fortsetzen=nein.
+    bool fortsetzen = false;
+    // What the file and the address set, as a settings file writes it: the class's settings
+    // that the teacher takes along into a package for the learning platform.
+    std::string klassenEinstellungen;
     // One line per parameter or file line the game does not know or cannot use, in the
     // language chosen.
     std::vector<std::string> problems;
@@ -47,8 +53,9 @@ inline constexpr std::string_view SettingsFileName = "mosaika.conf";
 // all) and the settings file's text (none: there is no file). Without a language set there
 // the game speaks the first of the browser's languages (as navigator.languages lists them,
 // joined by commas) that it speaks, else German. Sets the language of the texts
-// (text::useCatalogue) before it words the problems.
+// (text::useCatalogue) before it words the problems. `inPlatform`: the page runs inside a
+// learning platform, which keeps the score to go on from.
 Parameters readParameters(std::string_view query, std::optional<std::string_view> settingsFile = std::nullopt,
-                          std::string_view browserLanguages = {});
+                          std::string_view browserLanguages = {}, bool inPlatform = false);
 
 } // namespace web

@@ -359,6 +359,8 @@ void WebView::heard(std::string_view part, const std::string &text)
 void WebView::questionEnded(const flow::FinishedQuestion &question)
 {
     // The board a question was asked about is still the game's when the question ends.
+    if (platform)
+        platform->questionEnded(question, controller->stand.Anzahl);
     if (!record)
         return;
     const std::string lines = record->linesFor(question, record::DateTime::now(), controller->stand.Anzahl);
@@ -367,6 +369,8 @@ void WebView::questionEnded(const flow::FinishedQuestion &question)
 
 void WebView::endGame()
 {
+    if (platform)
+        platform->finish();
     js_endGame();
 }
 

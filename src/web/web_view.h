@@ -9,6 +9,7 @@
 #include "game_record.h"
 #include "flow/board_keys.h"
 #include "page_state.h"
+#include "platform.h"
 #include "window/controller.h"
 #include "window/view.h"
 
@@ -22,6 +23,8 @@ public:
     window::Controller *controller = nullptr;
     // The class record, when the teacher keeps one.
     std::optional<GameRecord> record;
+    // The learning platform the page runs in, if any.
+    std::optional<Platform> platform;
 
     void setText(std::string_view part, const std::string &text) override;
     std::string text(std::string_view part) const override;

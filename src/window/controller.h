@@ -107,6 +107,7 @@ private:
     void beginQuestion(std::uint8_t index);
     void noteTry();
     void endQuestion(flow::Outcome outcome);
+    std::int64_t sinceQuestionPosed() const;
 
     View &view_;
     flow::CheckGate checks_;

@@ -27,7 +27,13 @@ void Controller::noteTry()
         answeredByClock_ = true;
         return;
     }
-    question_.versuche.push_back({view_.text("ZaehlerE"), view_.text("NennerE")});
+    question_.versuche.push_back({view_.text("ZaehlerE"), view_.text("NennerE"), sinceQuestionPosed()});
+}
+
+std::int64_t Controller::sinceQuestionPosed() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - questionStart_)
+        .count();
 }
 
 void Controller::endQuestion(flow::Outcome outcome)
@@ -43,9 +49,7 @@ void Controller::endQuestion(flow::Outcome outcome)
                                                     static_cast<std::uint16_t>(stand.Zeilen * stand.Spalten));
     question_.richtig = {static_cast<std::uint8_t>(ref.z), static_cast<std::uint8_t>(ref.n)};
     question_.punkteNachher = stand.Punkte;
-    question_.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 std::chrono::steady_clock::now() - questionStart_)
-                                 .count();
+    question_.milliseconds = sinceQuestionPosed();
     view_.questionEnded(question_);
 }
 

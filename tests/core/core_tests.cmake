@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The core's plain tests, without Qt: built by the desktop's build and by the browser's, which
 # runs them under node.
-set(core_tests tst_controller tst_parameters tst_settings_rules tst_record_line tst_report_texts tst_pad_rules
+set(core_tests tst_controller tst_parameters tst_settings_rules tst_record_line tst_scorm tst_report_texts tst_pad_rules
   tst_announcements tst_board_keys)
 foreach(test ${core_tests})
   add_executable(${test} ${PROJECT_SOURCE_DIR}/tests/core/${test}.cpp)
@@ -16,3 +16,4 @@ target_link_libraries(tst_report_texts PRIVATE mosaika_record mosaika_catalogue)
 target_link_libraries(tst_pad_rules PRIVATE mosaika_catalogue)
 target_link_libraries(tst_announcements PRIVATE mosaika_catalogue)
 target_link_libraries(tst_board_keys PRIVATE mosaika_rules)
+target_link_libraries(tst_scorm PRIVATE mosaika_record)

@@ -119,6 +119,43 @@ void everySettingIsShownWithItsSource()
     EXPECT(noFile.einstellungen.find("Datei des Systems: mosaika.conf (nicht vorhanden)\n") == 0);
 }
 
+// Inside a learning platform the child goes on from the platform's score unless the class
+// says no; outside, going on is the desktop's alone and said so.
+void aPlatformGoesOnUnlessTheClassSaysNo()
+{
+    struct Case {
+        const char *query;
+        const char *file;
+        bool inPlatform;
+        bool fortsetzen;
+        bool saidToHaveNoEffect;
+    };
+    const Case cases[] = {
+        {"", nullptr, true, true, false},
+        {"?fortsetzen=ja", nullptr, true, true, false},
+        {"", "Fortsetzen=nein\n", true, false, false},
+        {"?fortsetzen=nein", nullptr, true, false, false},
+        {"", nullptr, false, false, false},
+        {"?fortsetzen=ja", nullptr, false, false, true},
+    };
+    for (const Case &c : cases) {
+        const web::Parameters p = web::readParameters(
+            c.query, c.file ? std::optional<std::string_view>(c.file) : std::nullopt, {}, c.inPlatform);
+        EXPECT(p.fortsetzen == c.fortsetzen);
+        EXPECT((p.problems == std::vector<std::string>{"Im Browser ohne Wirkung: Fortsetzen."}) == c.saidToHaveNoEffect);
+    }
+}
+
+// What the file and the address set is the class's settings file, in the keys' order; the
+// page's own parameters are none of it.
+void theClassesSettingsAreWhatTheFileAndTheAddressSet()
+{
+    const web::Parameters p =
+        web::readParameters("?takt=5&name=Lena&muster&startniveau=4", "Kiosk=ja\nStartniveau=2\n");
+    EXPECT(p.klassenEinstellungen == "Startniveau=4\nMuster=ja\nKiosk=ja\n");
+    EXPECT(web::readParameters("").klassenEinstellungen.empty());
+}
+
 } // namespace
 
 int main()
@@ -127,5 +164,7 @@ int main()
     theBrowsersLanguageHoldsUnlessTheAddressNamesOne();
     theSettingsSetUpTheGame();
     everySettingIsShownWithItsSource();
+    aPlatformGoesOnUnlessTheClassSaysNo();
+    theClassesSettingsAreWhatTheFileAndTheAddressSet();
     return check::result();
 }

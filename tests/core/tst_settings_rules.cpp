@@ -166,6 +166,27 @@ void signsAScreenActsOnAreEscaped()
     EXPECT(settings::printable("\xc0\xaf") == "\\xC0\\xAF"); // an overlong "/"
 }
 
+// What a class set up, written as a file and read back, is the same setting, whether it came
+// from a file or an option, comment signs and blanks included; the defaults stay unwritten.
+void aClassesSettingsReadBackFromTheirFile()
+{
+    settings::Settings s;
+    s.readFile("mosaika.conf", "Startniveau=3\nGesperrt=Kiosk\nKiosk=ja\n", Source::SystemFile);
+    s.readOption(*settings::findKey("Muster"), "ja", "?muster");
+    s.readOption(*settings::findKey("Protokoll"), " /srv/klasse 5 ; b", "?protokoll");
+    s.readOption(*settings::findKey("Ruhezeit"), "aus", "?ruhezeit");
+    const std::string file = settings::asFileText(s);
+    EXPECT(file.find("Sprache") == std::string::npos);
+    settings::Settings back;
+    back.readFile("mosaika.conf", file, Source::SystemFile);
+    EXPECT(back.warnings.empty());
+    for (const settings::Key &key : settings::settingKeys()) {
+        EXPECT(back.value(key.name) == s.value(key.name));
+        EXPECT(back.isSet(key.name) == s.isSet(key.name));
+    }
+    EXPECT(back.setting("Kiosk").fixed);
+}
+
 } // namespace
 
 int main()
@@ -175,5 +196,6 @@ int main()
     theSystemFileFixesTheKeysItNames();
     theGameIsSetUpAsTheSettingsSay();
     signsAScreenActsOnAreEscaped();
+    aClassesSettingsReadBackFromTheirFile();
     return check::result();
 }

@@ -37,11 +37,15 @@ const types = {
   ".ttf": "font/ttf",
 };
 
-// Serves the files of `folder` as any static web server would, and `extra` pages (path to
-// HTML) from memory. `requests` lists every path asked for, in order.
-export async function startServer({ folder = webFolder, extra = {} } = {}) {
+// Serves the files of `folder` as any static web server would, and `extra` files (path to
+// their text, typed by their extension) from memory, which the caller may change between
+// requests. `ownTypes` replaces the types of some extensions, as a learning platform's file
+// handler does; with `session` ("name=value") every request without that cookie is refused.
+// `requests` lists every path asked for, in order.
+export async function startServer({ folder = webFolder, extra = {}, ownTypes = {}, session = null } = {}) {
   const root = path.resolve(folder);
   const requests = [];
+  const typeOf = (name) => ownTypes[path.extname(name)] ?? types[path.extname(name)] ?? "application/octet-stream";
   const server = http.createServer(async (request, response) => {
     let name = decodeURIComponent(new URL(request.url, "http://host").pathname);
     if (name.endsWith("/")) name += "index.html";
@@ -50,11 +54,13 @@ export async function startServer({ folder = webFolder, extra = {} } = {}) {
       response.writeHead(status, { "Content-Type": type, "Cache-Control": "no-cache" });
       response.end(body);
     };
-    if (name in extra) return send(200, types[".html"], extra[name]);
+    if (session && !(request.headers.cookie ?? "").split(/;\s*/).includes(session))
+      return send(403, "text/plain", "no session");
+    if (name in extra) return send(200, typeOf(name), extra[name]);
     const file = path.join(root, path.normalize(name));
     if (!file.startsWith(root + path.sep)) return send(403, "text/plain", "forbidden");
     try {
-      send(200, types[path.extname(file)] ?? "application/octet-stream", await fs.readFile(file));
+      send(200, typeOf(file), await fs.readFile(file));
     } catch {
       send(404, "text/plain", "not found");
     }

@@ -195,6 +195,16 @@ const MosaikaPage = (() => {
     if (layout.vollbild) fullScreenOnTap(layout.kiosk);
     document.documentElement.classList.toggle("ohne-mauszeiger", layout.ohneMauszeiger);
     if (layout.einstellungen) showSettings(layout.einstellungen);
+    MosaikaTeacher.classSettings = layout.klassenEinstellungen;
+    MosaikaPlatform.whenTrouble(() => tellPlatformTrouble(layout.texts.platform.notSaved));
+  }
+
+  // The learning platform does not take the results: said once, above the game, which goes on.
+  function tellPlatformTrouble(text) {
+    const line = document.getElementById("Plattform");
+    line.textContent = text;
+    line.hidden = false;
+    line.addEventListener("click", () => (line.hidden = true), { once: true });
   }
 
   // The classroom lock: "Programm-Ende" gives way to an empty panel, which keeps covering what
@@ -632,11 +642,15 @@ const MosaikaPage = (() => {
       line.textContent = text;
       document.getElementById("Ansage").replaceChildren(line);
     },
+    // Inside a learning platform the visit ends with the game: a new one is the platform's
+    // to start, from its own page.
     endGame: () => {
       clearInterval(clock);
       document.documentElement.dataset.state = "ended";
       document.getElementById("SpielEnde").hidden = false;
-      document.getElementById("NeuesSpiel").focus();
+      const again = document.getElementById("NeuesSpiel");
+      again.hidden = MosaikaPlatform.found;
+      again.focus();
     },
     takeEvent,
     whenEvent,
@@ -658,8 +672,26 @@ function awaitFiles() {
   });
 }
 
+// The module compiled while it arrives where the server says it is one; a server that says
+// otherwise (a learning platform's file handler sends it as application/octet-stream) gets
+// it compiled from its bytes, from the same one request.
+function instantiateWasm(imports, done) {
+  const file = typeof Module.locateFile === "function" ? Module.locateFile("mosaika.wasm", "") : "mosaika.wasm";
+  fetch(file, { credentials: "same-origin" })
+    .then((response) => {
+      if (!response.ok) throw new Error(`${file}: ${response.status}`);
+      return (response.headers.get("Content-Type") || "").split(";")[0].trim() === "application/wasm"
+        ? WebAssembly.instantiateStreaming(response, imports)
+        : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+    })
+    .then((result) => done(result.instance, result.module))
+    .catch((error) => console.error("Mosaika II: the game's module could not be loaded:", error));
+  return {};
+}
+
 var Module = {
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
   preRun: [awaitFiles],
+  instantiateWasm,
 };

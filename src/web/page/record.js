@@ -122,7 +122,7 @@ const MosaikaZip = (() => {
     };
   }
 
-  // files: [{ name, text }]; returns the archive's bytes.
+  // files: [{ name, text }] or [{ name, bytes }]; returns the archive's bytes.
   function archive(files, date = new Date()) {
     const encoder = new TextEncoder();
     const { time, day } = dosTime(date);
@@ -131,7 +131,7 @@ const MosaikaZip = (() => {
     let offset = 0;
     for (const file of files) {
       const name = encoder.encode(file.name);
-      const data = encoder.encode(file.text);
+      const data = file.bytes ?? encoder.encode(file.text);
       const crc = crc32(data);
       // Version, flags (names in UTF-8), method 0, time, date, crc, sizes, name length.
       const fields = (head) => [

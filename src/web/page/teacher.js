@@ -22,14 +22,30 @@ const MosaikaTeacher = (() => {
     if (before) before.focus({ preventScroll: true });
   }
 
-  function download(files) {
+  function save(blob, name) {
     const link = document.createElement("a");
-    link.href = URL.createObjectURL(MosaikaZip.archive(files));
-    link.download = "mosaika-protokolle.zip";
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
     document.body.appendChild(link);
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  function download(files) {
+    save(MosaikaZip.archive(files), "mosaika-protokolle.zip");
+  }
+
+  // The game as a package for the learning platform, with the class's settings of the moment.
+  async function downloadPackage(texts, where) {
+    try {
+      save(await MosaikaPackage.make(MosaikaTeacher.classSettings), "mosaika-lernpaket.zip");
+    } catch {
+      const failed = document.createElement("p");
+      failed.setAttribute("role", "alert");
+      failed.textContent = texts.packageFailed;
+      where.after(failed);
+    }
   }
 
   // texts: the panel's words in the game's language; end: ends the locked game, or null.
@@ -62,6 +78,9 @@ const MosaikaTeacher = (() => {
     report.target = "_blank";
     report.textContent = texts.report;
     actions.append(take, clear, report);
+    // The game as a package for the school's learning platform, with the class's settings;
+    // inside a platform there is one already.
+    if (!MosaikaPlatform.found) actions.append(button(texts.package, () => downloadPackage(texts, actions)));
     if (end)
       actions.append(
         button(texts.end, () => {
@@ -93,5 +112,6 @@ const MosaikaTeacher = (() => {
     panel.querySelector("button:not([disabled])").focus();
   }
 
-  return { open };
+  // The class's settings as a settings file, which the package takes along.
+  return { open, classSettings: "" };
 })();
