@@ -36,7 +36,7 @@ private:
     {
         if (answers && questionOpen())
             answer();
-        else if (continues && w_.WeiterP->isEnabled())
+        else if (continues && waitsForContinue())
             proceed(w_.WeiterP, continuesGiven);
         else if (starts && w_.StartP->isEnabled() && w_.HymneP->isHidden())
             proceed(w_.StartP, boardsStarted);
@@ -47,6 +47,11 @@ private:
         return !w_.HintP->isHidden() && !w_.CheckP->isHidden() && w_.CheckP->isEnabled()
             && !w_.stand.Beantwortet && askedColour(w_.AufgabeM->toPlainText()) >= 0;
     }
+
+    // The continue panel is also enabled for the moment before a wait that ends at once (a
+    // colour the board lacks asks no question): whether a tick falls into that moment is a
+    // matter of the machine's speed, so the player continues only where the game waits.
+    bool waitsForContinue() const { return w_.WeiterP->isEnabled() && !w_.stand.Weiterklick; }
 
     void answer()
     {

@@ -10,7 +10,9 @@
 #include "game/penalty.h"
 #include "text/text.h"
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -153,6 +155,65 @@ void quietTicksChangeNothing()
     EXPECT(g.view.quietTicks > 550);
 }
 
+// The teacher ends a locked game (or the page is closed) at any moment: a question still open
+// is recorded as the teacher's end; one already recorded is not recorded again, and where no
+// question is open nothing is recorded or said.
+void theEndOfALockedGameRecordsOnlyAQuestionStillOpen()
+{
+    using flow::Outcome;
+    const auto right = [](Game &g) { g.answerNext([&g] { return std::pair<int, int>(g.asked().z, g.asked().n); }); };
+    // The end as the next event that finds no check running (with a question posed, while it
+    // is open), or as the very next event (after a check, inside the waits of its messages).
+    const auto end = [](Game &g) { g.then([&g] { g.controller.EndePClick(); }); };
+    const auto endAtOnce = [](Game &g) { g.view.script.push_back({nullptr, [&g] { g.controller.EndePClick(); }}); };
+    struct Case {
+        const char *when;
+        std::uint8_t niveau;
+        // The steps of the board started, ending in the end; none: the game ends unstarted.
+        std::function<void(Game &)> steps;
+        std::vector<Outcome> recorded;
+    };
+    const Case cases[] = {
+        {"at the start panel before the first board", 1, nullptr, {}},
+        {"with the question open", 1, end, {Outcome::EndedByTeacher}},
+        {"while a right answer is praised", 1, [&](Game &g) { right(g); endAtOnce(g); }, {Outcome::Accepted}},
+        {"at the start panel after a board", 1, [&](Game &g) { right(g); }, {Outcome::Accepted}},
+        {"after the fourth wrong try showed the solution", 1,
+         [&](Game &g) {
+             for (int wrong = 1; wrong <= 4; ++wrong)
+                 g.answerNext([&g, wrong] { return std::pair<int, int>(g.asked().z + wrong, g.asked().n); });
+             endAtOnce(g);
+         },
+         {Outcome::SolutionShown}},
+        {"at the continue between two questions", 2,
+         [&](Game &g) {
+             right(g);
+             g.view.script.push_back({[&g] { return g.view.enabled("WeiterB"); }, [&g] { g.controller.EndePClick(); }});
+         },
+         {Outcome::Accepted}},
+    };
+    for (const Case &c : cases) {
+        Game g;
+        g.controller.classroom.kiosk = true;
+        g.controller.stand.Niveau = c.niveau;
+        g.controller.stand.Punkte = g.controller.stand.AnzeigePunkte = c.niveau == 1 ? 0 : 20;
+        if (c.steps) {
+            c.steps(g);
+            g.controller.StartBClick();
+        }
+        if (!g.controller.stand.Beenden)
+            g.controller.EndePClick();
+        std::vector<Outcome> recorded;
+        for (const flow::FinishedQuestion &q : g.view.finished)
+            recorded.push_back(q.outcome);
+        if (recorded != c.recorded || !g.view.announced.empty() || !g.view.script.empty())
+            std::fprintf(stderr, "ended %s:\n", c.when);
+        EXPECT(recorded == c.recorded);
+        EXPECT(g.view.announced.empty());
+        EXPECT(g.view.script.empty());
+    }
+}
+
 } // namespace
 
 int main()
@@ -164,5 +225,6 @@ int main()
     anIdleChildIsAnsweredForAfterTheIdleTime();
     withoutAnIdleTimeTheClockNeverAnswers();
     quietTicksChangeNothing();
+    theEndOfALockedGameRecordsOnlyAQuestionStillOpen();
     return check::result();
 }

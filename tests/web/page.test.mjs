@@ -162,6 +162,67 @@ test("a new build replaces the offline copy: the old cache is gone, the new vers
   }
 });
 
+test("a new build of one copy of the game leaves the offline copies of other folders whole", async () => {
+  // A school's server with a copy for each class, and a trial copy inside one of them.
+  const root = await fs.mkdtemp(path.join(os.tmpdir(), "mosaika-web-copies-"));
+  const [updated, ...others] = ["klasse4", "klasse3", "klasse4/neu"];
+  for (const copy of [updated, ...others]) await fs.cp(webFolder, path.join(root, copy), { recursive: true });
+  const own = await startServer({ folder: root });
+  const browser = await launchBrowser();
+  try {
+    const opened = {};
+    for (const copy of [updated, ...others]) {
+      opened[copy] = await openGame(browser, own.url + copy + "/");
+      await waitForOfflineCopy(opened[copy].page);
+    }
+    const { page } = opened[updated];
+    // The addresses each cache holds, by the cache's name.
+    const cached = () =>
+      page.evaluate(async () => {
+        const all = {};
+        for (const name of await caches.keys())
+          all[name] = (await (await caches.open(name)).keys()).map((request) => request.url).sort();
+        return all;
+      });
+    // A copy's cache is the one that holds its folder's own address.
+    const cacheOf = (all, copy) => Object.keys(all).filter((name) => all[name].includes(`${own.url}${copy}/`));
+    const before = await cached();
+    for (const copy of [updated, ...others])
+      assert.equal(cacheOf(before, copy).length, 1, `the offline copy of ${copy}/`);
+
+    // A new build of one copy only.
+    const worker = path.join(root, updated, "sw.js");
+    const { version } = await offlineList(path.join(root, updated));
+    await fs.writeFile(worker, (await fs.readFile(worker, "utf8")).replace(version, "0123456789abcdef"));
+    // The tab opened first is behind the others: in front, its waits see every frame.
+    await page.bringToFront();
+    await page.reload();
+    // Its new worker has removed its folder's old copy (which only it does, as it activates),
+    // and its activation is over.
+    const [oldCache] = cacheOf(before, updated);
+    await page.waitForFunction(
+      async (name) => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return !(await caches.keys()).includes(name) && registration.active?.state === "activated";
+      },
+      {},
+      oldCache
+    );
+    const after = await cached();
+    assert.equal(cacheOf(after, updated).length, 1);
+    for (const copy of others) {
+      const [name] = cacheOf(before, copy);
+      assert.ok(before[name].length > 10);
+      assert.deepEqual(after[name], before[name], `the offline copy of ${copy}/`);
+    }
+    assert.deepEqual(Object.values(opened).flatMap(({ problems }) => problems), []);
+  } finally {
+    await browser.close();
+    await own.close();
+    await fs.rm(root, { recursive: true, force: true });
+  }
+});
+
 // The check field keeps its colours for 400 ticks after the question: till then a tick only
 // counts, and the game sleeps through them.
 test("while a question waits, the game sleeps through the clock's ticks and the page stays as it is", async () => {
