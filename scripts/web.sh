@@ -11,10 +11,16 @@ cd "$(dirname "$0")/.."
 out=build/web
 
 install_tools() {
-  bash scripts/ensure_packages.sh emscripten nodejs python3 fonts-liberation2 fonts-dejavu-core
+  bash scripts/ensure_packages.sh emscripten nodejs python3 fonts-liberation2 fonts-dejavu-core \
+    fonttools python3-brotli
   # em++ finds its helper modules where Debian keeps node's modules.
   export NODE_PATH=/usr/share/nodejs
 }
+
+# The letters of the game's four languages (German, English, Turkish, Ukrainian) and the
+# signs its texts use: Latin with Latin-1 and Latin Extended-A, Cyrillic with Ukrainian's Ґ,
+# general punctuation („ “ – … ·), the euro sign and the arrows (the pad's ↕).
+letters="U+0000-017F,U+0400-045F,U+0490-0491,U+2000-206F,U+20AC,U+2190-2195"
 
 build() {
   install_tools
@@ -28,7 +34,9 @@ build() {
   # The report page: the desktop's report made in the browser from records the teacher picks.
   cp src/web/report/bericht.html src/web/report/report_page.js "$out/"
   cp build/web-build/bericht.js build/web-build/bericht.wasm "$out/"
-  # The faces the window's texts use: "Arial Black" stands in DejaVu Sans's bold alone.
+  # The faces the window's texts use: "Arial Black" stands in DejaVu Sans's bold alone. Each
+  # holds only the letters above, as WOFF2, with every layout feature (kerning) and its
+  # hinting, so that the texts look and stand as in the whole face.
   local faces=(liberation2/LiberationSans-Regular liberation2/LiberationSans-Bold
     liberation2/LiberationSans-Italic liberation2/LiberationSerif-Regular
     liberation2/LiberationSerif-Bold liberation2/LiberationSerif-BoldItalic
@@ -37,8 +45,9 @@ build() {
   # are small and come first, not once the scripts run.
   local preloads=""
   for face in "${faces[@]}"; do
-    cp "/usr/share/fonts/truetype/$face.ttf" "$out/fonts/"
-    preloads+="<link rel=\"preload\" href=\"fonts/${face#*/}.ttf\" as=\"font\" type=\"font/ttf\" crossorigin>\n"
+    pyftsubset "/usr/share/fonts/truetype/$face.ttf" --unicodes="$letters" --layout-features='*' \
+      --drop-tables+=FFTM --flavor=woff2 --output-file="$out/fonts/${face#*/}.woff2"
+    preloads+="<link rel=\"preload\" href=\"fonts/${face#*/}.woff2\" as=\"font\" type=\"font/woff2\" crossorigin>\n"
   done
   sed -i "s|^<!-- faces -->\$|${preloads%\\n}|" "$out/index.html"
   offline_files

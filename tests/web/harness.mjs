@@ -35,6 +35,7 @@ const types = {
   ".png": "image/png",
   ".svg": "image/svg+xml",
   ".ttf": "font/ttf",
+  ".woff2": "font/woff2",
 };
 
 // Serves the files of `folder` as any static web server would, and `extra` pages (path to
