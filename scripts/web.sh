@@ -29,7 +29,7 @@ build() {
   rm -rf "$out"
   mkdir -p "$out/fonts"
   cp src/web/page/index.html src/web/page/page.js src/web/page/style.css src/web/page/record.js \
-    src/web/page/teacher.js "$out/"
+    src/web/page/teacher.js src/web/page/offline.js "$out/"
   cp build/web-build/mosaika.js build/web-build/mosaika.wasm "$out/"
   # The report page: the desktop's report made in the browser from records the teacher picks.
   cp src/web/report/bericht.html src/web/report/report_page.js "$out/"
@@ -47,19 +47,46 @@ build() {
   for face in "${faces[@]}"; do
     pyftsubset "/usr/share/fonts/truetype/$face.ttf" --unicodes="$letters" --layout-features='*' \
       --drop-tables+=FFTM --flavor=woff2 --output-file="$out/fonts/${face#*/}.woff2"
-    preloads+="<link rel=\"preload\" href=\"fonts/${face#*/}.woff2\" as=\"font\" type=\"font/woff2\" crossorigin>\n"
+    content_name "fonts/${face#*/}.woff2" style.css
+    preloads+="<link rel=\"preload\" href=\"$named\" as=\"font\" type=\"font/woff2\" crossorigin>\n"
   done
   sed -i "s|^<!-- faces -->\$|${preloads%\\n}|" "$out/index.html"
+  # A file is named after what it holds once the names it holds are final: the modules
+  # before their loaders, the faces before the style.
+  content_name mosaika.wasm mosaika.js index.html
+  content_name bericht.wasm bericht.js
+  local file
+  for file in style.css offline.js record.js teacher.js page.js mosaika.js; do
+    content_name "$file" index.html
+  done
+  for file in bericht.js report_page.js; do
+    content_name "$file" bericht.html
+  done
   offline_files
   echo "The browser edition is in $out"
 }
 
-# The offline copy and the home screen: the manifest, the worker's registration, the icons
-# drawn from the program's SVG, and the worker with the list of every file of the folder
+# Names a file of the folder after a hash of its content (page.js becomes page.3f2a91c0.js)
+# and writes that name, into "$named", and into the files that name it in quotes. A browser
+# may then keep such a file for good, since a new build's file has a new name: it never
+# runs an old script against a new module, whatever the server's headers say.
+content_name() {
+  local file=$1 referrer
+  shift
+  named="${file%.*}.$(sha256sum "$out/$file" | cut -c1-8).${file##*.}"
+  mv "$out/$file" "$out/$named"
+  for referrer in "$@"; do
+    # A loader that names its module otherwise would keep the old name unseen.
+    grep -qF "\"$file\"" "$out/$referrer" || { echo "$referrer does not name \"$file\"" >&2; exit 1; }
+    sed -i "s|\"${file//./\\.}\"|\"$named\"|g" "$out/$referrer"
+  done
+}
+
+# The offline copy and the home screen: the manifest, the icons drawn from the program's SVG, and the worker with the list of every file of the folder
 # and a hash of their contents, so that each new build replaces the copy on the tablets.
 offline_files() {
   bash scripts/ensure_packages.sh librsvg2-bin
-  cp src/web/page/manifest.webmanifest src/web/page/offline.js "$out/"
+  cp src/web/page/manifest.webmanifest "$out/"
   mkdir -p "$out/icons"
   cp packaging/org.example.mosaika.svg "$out/icons/mosaika.svg"
   for size in 192 512; do

@@ -39,8 +39,9 @@ const types = {
 };
 
 // Serves the files of `folder` as any static web server would, and `extra` pages (path to
-// HTML) from memory. `requests` lists every path asked for, in order.
-export async function startServer({ folder = webFolder, extra = {} } = {}) {
+// HTML) from memory, each with the Cache-Control header `cacheControl` gives for its path.
+// `requests` lists every path asked for, in order.
+export async function startServer({ folder = webFolder, extra = {}, cacheControl = () => "no-cache" } = {}) {
   const root = path.resolve(folder);
   const requests = [];
   const server = http.createServer(async (request, response) => {
@@ -48,7 +49,7 @@ export async function startServer({ folder = webFolder, extra = {} } = {}) {
     if (name.endsWith("/")) name += "index.html";
     requests.push(name);
     const send = (status, type, body) => {
-      response.writeHead(status, { "Content-Type": type, "Cache-Control": "no-cache" });
+      response.writeHead(status, { "Content-Type": type, "Cache-Control": cacheControl(name) });
       response.end(body);
     };
     if (name in extra) return send(200, types[".html"], extra[name]);
