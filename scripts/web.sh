@@ -66,10 +66,10 @@ build() {
   echo "The browser edition is in $out"
 }
 
-# Names a file of the folder after a hash of its content (page.js becomes page.3f2a91c0.js)
-# and writes that name, into "$named", and into the files that name it in quotes. A browser
-# may then keep such a file for good, since a new build's file has a new name: it never
-# runs an old script against a new module, whatever the server's headers say.
+# Names a file of the folder after a hash of its content (page.js becomes page.3f2a91c0.js),
+# leaves the new name in $named and writes it into the given files, which name the file in
+# quotes. A browser may then keep such a file for good, since a new build's file has a new
+# name: it never runs an old script against a new module, whatever the server's headers say.
 content_name() {
   local file=$1 referrer
   shift
@@ -82,8 +82,9 @@ content_name() {
   done
 }
 
-# The offline copy and the home screen: the manifest, the icons drawn from the program's SVG, and the worker with the list of every file of the folder
-# and a hash of their contents, so that each new build replaces the copy on the tablets.
+# The offline copy and the home screen: the manifest, the icons drawn from the program's SVG,
+# and the worker with the list of every file of the folder and a hash of their contents, so
+# that each new build replaces the copy on the tablets.
 offline_files() {
   bash scripts/ensure_packages.sh librsvg2-bin
   cp src/web/page/manifest.webmanifest "$out/"
