@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition against a bare reference page, in one run of Debian's headless
-// Chromium: what the page transfers (gzip-compressed, without fonts), the time from
+// Chromium: what the page transfers (gzip-compressed, the faces as they are), the time from
 // navigation until the start panel stands with its fonts, and the renderer's processor time
 // while a question waits. The reference is a page that loads the same fonts as the game's
 // style sheet, runs the same 100 ms timer and has a focused input. It prints; it never fails
@@ -19,7 +19,8 @@ const settle = 5;
 // The reference page: every face the game's style sheet declares, each used by a line of
 // text, a focused input, and a timer of 100 ms.
 async function referencePage() {
-  const style = await fs.readFile(path.join(webFolder, "style.css"), "utf8");
+  const index = await fs.readFile(path.join(webFolder, "index.html"), "utf8");
+  const style = await fs.readFile(path.join(webFolder, /href="(style[^"]*\.css)"/.exec(index)[1]), "utf8");
   const faces = style.match(/@font-face\s*{[^}]*}/g) ?? [];
   const lines = faces.map((face) => {
     const family = /font-family:\s*([^;]+);/.exec(face)[1];
@@ -61,13 +62,14 @@ const pages = {
 
 const gzipSize = (body) => zlib.gzipSync(body, { level: 6 }).length;
 
-// Every file the page asked for, but fonts, as a server that compresses would send it.
+// Every file the page asked for, as a server that compresses would send it: the faces, WOFF2,
+// are compressed already.
 async function transferred(server, extra) {
-  const files = [...new Set(server.requests)].filter((file) => !file.startsWith("/fonts/"));
+  const files = [...new Set(server.requests)];
   let bytes = 0;
   for (const file of files) {
     const body = file in extra ? extra[file] : await fs.readFile(path.join(webFolder, file)).catch(() => ""); // not found: an empty answer
-    bytes += gzipSize(body);
+    bytes += file.endsWith(".woff2") ? body.length : gzipSize(body);
   }
   return bytes;
 }
@@ -127,7 +129,7 @@ try {
     await context.close();
   }
   const kib = (n) => `${(n / 1024).toFixed(1)} KiB`;
-  row("Transferred, gzip-compressed, without fonts (first visit)", kib(bytes.game), kib(bytes.reference),
+  row("Transferred, gzip-compressed, faces as they are (first visit)", kib(bytes.game), kib(bytes.reference),
     bytes.game / bytes.reference, "≤ 1 MiB", bytes.game <= 1024 * 1024);
 
   const fastest = {};

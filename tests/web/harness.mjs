@@ -35,14 +35,22 @@ const types = {
   ".png": "image/png",
   ".svg": "image/svg+xml",
   ".ttf": "font/ttf",
+  ".woff2": "font/woff2",
 };
 
 // Serves the files of `folder` as any static web server would, and `extra` files (path to
 // their text, typed by their extension) from memory, which the caller may change between
-// requests. `ownTypes` replaces the types of some extensions, as a learning platform's file
-// handler does; with `session` ("name=value") every request without that cookie is refused.
-// `requests` lists every path asked for, in order.
-export async function startServer({ folder = webFolder, extra = {}, ownTypes = {}, session = null } = {}) {
+// requests; each with the Cache-Control header `cacheControl` gives for its path. `ownTypes`
+// replaces the types of some extensions, as a learning platform's file handler does; with
+// `session` ("name=value") every request without that cookie is refused. `requests` lists
+// every path asked for, in order.
+export async function startServer({
+  folder = webFolder,
+  extra = {},
+  cacheControl = () => "no-cache",
+  ownTypes = {},
+  session = null,
+} = {}) {
   const root = path.resolve(folder);
   const requests = [];
   const typeOf = (name) => ownTypes[path.extname(name)] ?? types[path.extname(name)] ?? "application/octet-stream";
@@ -51,7 +59,7 @@ export async function startServer({ folder = webFolder, extra = {}, ownTypes = {
     if (name.endsWith("/")) name += "index.html";
     requests.push(name);
     const send = (status, type, body) => {
-      response.writeHead(status, { "Content-Type": type, "Cache-Control": "no-cache" });
+      response.writeHead(status, { "Content-Type": type, "Cache-Control": cacheControl(name) });
       response.end(body);
     };
     if (session && !(request.headers.cookie ?? "").split(/;\s*/).includes(session))

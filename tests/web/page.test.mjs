@@ -145,14 +145,15 @@ test("a new build replaces the offline copy: the old cache is gone, the new vers
     // What a new build does: a file changes, and with it the worker's version.
     const worker = path.join(folder, "sw.js");
     const { version } = await offlineList(folder);
-    await fs.appendFile(path.join(folder, "style.css"), "\n/* changed */\n");
+    const styleName = /href="(style[^"]*\.css)"/.exec(await fs.readFile(path.join(folder, "index.html"), "utf8"))[1];
+    await fs.appendFile(path.join(folder, styleName), "\n/* changed */\n");
     await fs.writeFile(worker, (await fs.readFile(worker, "utf8")).replace(version, "0123456789abcdef"));
 
     await page.reload();
     await page.waitForFunction(async () => (await caches.keys()).length === 1 && (await caches.keys())[0].endsWith(" 0123456789abcdef"));
     assert.notEqual((await cacheNames())[0], oldCache);
     await page.reload();
-    const style = await page.evaluate(() => fetch("style.css").then((response) => response.text()));
+    const style = await page.evaluate((name) => fetch(name).then((response) => response.text()), styleName);
     assert.match(style, /changed/);
     assert.deepEqual(problems, []);
   } finally {

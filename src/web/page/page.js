@@ -676,7 +676,7 @@ function awaitFiles() {
 // otherwise (a learning platform's file handler sends it as application/octet-stream) gets
 // it compiled from its bytes, from the same one request.
 function instantiateWasm(imports, done) {
-  const file = typeof Module.locateFile === "function" ? Module.locateFile("mosaika.wasm", "") : "mosaika.wasm";
+  const file = "mosaika.wasm";
   fetch(file, { credentials: "same-origin" })
     .then((response) => {
       if (!response.ok) throw new Error(`${file}: ${response.status}`);
