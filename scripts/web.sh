@@ -65,8 +65,6 @@ build() {
     content_name "$file" bericht.html
   done
   offline_files
-  # The folder is a learning platform's content too: its manifest lists every file.
-  node scripts/scorm_package.mjs manifest "$out"
   echo "The browser edition is in $out"
 }
 
@@ -97,6 +95,10 @@ offline_files() {
   for size in 192 512; do
     rsvg-convert -w "$size" -h "$size" -o "$out/icons/mosaika-$size.png" packaging/org.example.mosaika.svg
   done
+  # The folder is a learning platform's content too: its manifest lists every file, the
+  # worker among them, and the worker keeps the manifest.
+  touch "$out/sw.js"
+  node scripts/scorm_package.mjs manifest "$out"
   local files version list
   files=$(cd "$out" && find . -type f ! -path ./sw.js -printf '%P\n' | LC_ALL=C sort)
   version=$({ (cd "$out" && xargs -d '\n' sha256sum <<<"$files"); sha256sum src/web/page/sw.js; } | sha256sum | cut -c1-16)

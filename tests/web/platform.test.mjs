@@ -301,7 +301,7 @@ test("at home in a platform's file handler: the module sent as a plain download,
     const { frame, problems } = await openInPlatform({ on: strict, browser });
     await toQuestion(frame);
     assert.deepEqual(problems, []);
-    assert.equal(strict.requests.filter((name) => name === "/mosaika.wasm").length, 1);
+    assert.equal(strict.requests.filter((name) => /^\/mosaika\.[0-9a-f]{8}\.wasm$/.test(name)).length, 1);
     // Its files live under the platform's addresses: no offline copy of them.
     assert.deepEqual(await frame.evaluate(async () => (await navigator.serviceWorker.getRegistrations()).length), 0);
     // The game fits the frame, unscrolled.
