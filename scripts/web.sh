@@ -23,7 +23,7 @@ build() {
   rm -rf "$out"
   mkdir -p "$out/fonts"
   cp src/web/page/index.html src/web/page/page.js src/web/page/style.css src/web/page/record.js \
-    src/web/page/teacher.js "$out/"
+    src/web/page/zip.js src/web/page/teacher.js "$out/"
   cp build/web-build/mosaika.js build/web-build/mosaika.wasm "$out/"
   # The report page: the desktop's report made in the browser from records the teacher picks.
   cp src/web/report/bericht.html src/web/report/report_page.js "$out/"
@@ -64,9 +64,10 @@ offline_files() {
       -e "s|^const FILES = .*|const FILES = [\"./\"$list];|" src/web/page/sw.js >"$out/sw.js"
 }
 
-# Debian's Chromium (never a downloaded browser) and the test driver from the npm registry.
+# Debian's Chromium (never a downloaded browser) and the test driver from the npm registry;
+# Debian's unzip, which the class record's archive is checked with.
 browser_tools() {
-  bash scripts/ensure_packages.sh chromium nodejs
+  bash scripts/ensure_packages.sh chromium nodejs unzip
   command -v npm >/dev/null || bash scripts/ensure_packages.sh npm
   (cd tests/web && npm ci --no-audit --no-fund)
 }
