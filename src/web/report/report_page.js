@@ -35,7 +35,7 @@
   const partsOf = (path) => path.split(/[/\\]/).filter((part) => part !== "" && part !== "." && part !== "..");
   const kindOf = (name) => (/\.csv$/i.test(name) ? "csv" : /\.zip$/i.test(name) ? "zip" : null);
   // What the system keeps beside the teacher's files, unseen: ".DS_Store", an archive's "__MACOSX".
-  const hidden = (parts) => parts.some((part) => part.startsWith(".") || part === "__MACOSX");
+  const hidden = (parts) => parts.includes("__MACOSX") || (parts.at(-1).startsWith(".") && !kindOf(parts.at(-1)));
 
   // What the teacher chose, each file with its path from the level of the choice and the
   // way to open it: [{ parts, open }].
@@ -102,7 +102,7 @@
       }
       for (const entry of entries) {
         const at = [...parts, ...partsOf(entry.name)];
-        if (hidden(at) || at.length === parts.length) continue;
+        if (at.length === parts.length || hidden(at)) continue;
         if (kindOf(at.at(-1)) !== "csv") notRead.push({ parts: at, why: "keine" });
         else if (!entry.readable) notRead.push({ parts: at, why: "gepackt" });
         else {
