@@ -206,11 +206,15 @@ test("archives and folders dropped on the page count each game once, however oft
   await fs.copyFile(record(`pc01/${anna1}`), path.join(unpacked, anna1));
   const written = new Date(2026, 2, 9, 12, 0, 0);
   await fs.utimes(path.join(unpacked, anna1), written, written);
-  const { x, y } = await page.$eval("header", (el) => el.getBoundingClientRect().toJSON());
-  const data = { items: [], files: [week1, week2, unpacked], dragOperationsMask: 1 };
-  await page.mouse.dragEnter({ x: x + 10, y: y + 10 }, data);
-  await page.mouse.dragOver({ x: x + 10, y: y + 10 }, data);
-  await page.mouse.drop({ x: x + 10, y: y + 10 }, data);
+  const dropOn = async (selector, files) => {
+    const { x, y } = await page.$eval(selector, (el) => el.getBoundingClientRect().toJSON());
+    const at = { x: x + 10, y: y + 10 };
+    const data = { items: [], files, dragOperationsMask: 1 };
+    await page.mouse.dragEnter(at, data);
+    await page.mouse.dragOver(at, data);
+    await page.mouse.drop(at, data);
+  };
+  await dropOn("header", [week1, week2, unpacked]);
   const shown = await nextReport(page);
   assert.match(shown, /<p>Ordner: Aufzeichnungen<\/p>/);
   assert.match(shown, /Kinder: 2 · Spiele: 2 · Fragen: 13 · Aufzeichnungen: 2/);
@@ -221,6 +225,9 @@ test("archives and folders dropped on the page count each game once, however oft
   ]);
   // The games of one class, not a class per week.
   assert.doesNotMatch(shown, /Klasse „/);
+  // Dropped on the report shown, a file gives its own.
+  await dropOn("#Bericht", [record(`pc01/${ben}`)]);
+  assert.match(await nextReport(page, shown), /Kinder: 1 · Spiele: 1 · Fragen: 9 · Aufzeichnungen: 1/);
   assert.deepEqual(problems, []);
   await page.close();
 });

@@ -185,12 +185,13 @@
         const failed = element("Fehler");
         failed.hidden = true;
         try {
+          // Shown once the report's page has loaded.
           show(report(module, await gather(await choose()), folderName));
         } catch (error) {
           failed.textContent = failedText.replace("%1", error?.message || String(error));
           failed.hidden = false;
+          document.documentElement.dataset.state = "shown";
         }
-        document.documentElement.dataset.state = "shown";
       });
     };
 
@@ -205,18 +206,26 @@
         if (files.length > 0) take(async () => picked(files));
       });
     }
+    // Files are dropped anywhere on the page, the report shown included.
     const carriesFiles = (event) => event.dataTransfer?.types.includes("Files");
-    for (const type of ["dragenter", "dragover"]) {
-      document.addEventListener(type, (event) => {
+    const takeDrops = (where) => {
+      for (const type of ["dragenter", "dragover"]) {
+        where.addEventListener(type, (event) => {
+          if (!carriesFiles(event)) return;
+          event.preventDefault();
+          event.dataTransfer.dropEffect = "copy";
+        });
+      }
+      where.addEventListener("drop", (event) => {
         if (!carriesFiles(event)) return;
         event.preventDefault();
-        event.dataTransfer.dropEffect = "copy";
+        take(dropped(event.dataTransfer));
       });
-    }
-    document.addEventListener("drop", (event) => {
-      if (!carriesFiles(event)) return;
-      event.preventDefault();
-      take(dropped(event.dataTransfer));
+    };
+    takeDrops(document);
+    element("Bericht").addEventListener("load", (event) => {
+      document.documentElement.dataset.state = "shown";
+      if (event.target.contentDocument) takeDrops(event.target.contentDocument);
     });
     document.documentElement.dataset.state = "ready";
   });
