@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report page: a folder of records picked in the browser gives the very page the
-// desktop's --html writes for it, made by the same report code. Build the page first (bash
+// desktop's --html writes for it, made by the same report code; archives, files and dropped
+// folders are read too, every file not counted is named, a game collected twice counts once,
+// and a choice made again is read again. Build the page first (bash
 // scripts/web.sh build) and the desktop's program (bash scripts/setup.sh), or name it in
 // MOSAIKA.
 import assert from "node:assert/strict";
