@@ -11,12 +11,12 @@ import vm from "node:vm";
 
 const page = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../src/web/page");
 
-// The page's scripts, run as the page runs them: MosaikaZip and MosaikaPackage.
+// The page's scripts, run as the page runs them: MosaikaPackage, which writes with MosaikaZip.
 async function pageScripts() {
-  const context = vm.createContext({ TextEncoder, TextDecoder, Blob });
-  for (const script of ["record.js", "package.js"])
+  const context = vm.createContext({ TextEncoder, TextDecoder, Blob, Response, CompressionStream });
+  for (const script of ["zip.js", "package.js"])
     vm.runInContext(await fs.readFile(path.join(page, script), "utf8"), context, { filename: script });
-  return vm.runInContext("({ zip: MosaikaZip, scorm: MosaikaPackage })", context);
+  return vm.runInContext("MosaikaPackage", context);
 }
 
 // Every file below the folder, by its path inside it, in a fixed order.
@@ -29,7 +29,7 @@ async function filesIn(folder) {
 }
 
 const [what, folder, zip] = process.argv.slice(2);
-const { zip: zipper, scorm } = await pageScripts();
+const scorm = await pageScripts();
 const names = await filesIn(folder);
 if (what === "manifest") {
   await fs.writeFile(path.join(folder, scorm.ManifestName), scorm.manifest(names));
@@ -37,7 +37,7 @@ if (what === "manifest") {
   const files = await Promise.all(
     names.map(async (name) => ({ name, bytes: new Uint8Array(await fs.readFile(path.join(folder, name))) }))
   );
-  const archive = zipper.archive(scorm.contents(files, null));
+  const archive = await scorm.pack(files, null);
   await fs.writeFile(zip, new Uint8Array(await archive.arrayBuffer()));
 } else {
   console.error("usage: node scripts/scorm_package.mjs manifest FOLDER | zip FOLDER ZIP");

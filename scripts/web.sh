@@ -31,7 +31,8 @@ build() {
   rm -rf "$out"
   mkdir -p "$out/fonts"
   cp src/web/page/index.html src/web/page/page.js src/web/page/style.css src/web/page/record.js \
-    src/web/page/teacher.js src/web/page/offline.js src/web/page/platform.js src/web/page/package.js "$out/"
+    src/web/page/zip.js src/web/page/teacher.js src/web/page/offline.js src/web/page/platform.js \
+    src/web/page/package.js "$out/"
   cp build/web-build/mosaika.js build/web-build/mosaika.wasm "$out/"
   # The report page: the desktop's report made in the browser from records the teacher picks.
   cp src/web/report/bericht.html src/web/report/report_page.js "$out/"
@@ -64,6 +65,7 @@ build() {
   for file in bericht.js report_page.js; do
     content_name "$file" bericht.html
   done
+  content_name zip.js index.html bericht.html
   offline_files
   echo "The browser edition is in $out"
 }
@@ -107,10 +109,11 @@ offline_files() {
       -e "s|^const FILES = .*|const FILES = [\"./\"$list];|" src/web/page/sw.js >"$out/sw.js"
 }
 
-# Debian's Chromium (never a downloaded browser) and the test driver from the npm registry.
+# Debian's Chromium (never a downloaded browser) and the test driver from the npm registry;
+# Debian's unzip, which the class record's archive is checked with.
 browser_tools() {
   # xmllint checks the learning platform's manifest against its schemas.
-  bash scripts/ensure_packages.sh chromium nodejs libxml2-utils
+  bash scripts/ensure_packages.sh chromium nodejs libxml2-utils unzip
   command -v npm >/dev/null || bash scripts/ensure_packages.sh npm
   (cd tests/web && npm ci --no-audit --no-fund)
 }

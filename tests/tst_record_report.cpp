@@ -524,6 +524,48 @@ private slots:
         QCOMPARE(qs(report.skipped[0].path), pipe);
     }
 
+    // Each week's archive unpacked into a folder of its own holds the earlier games again,
+    // some grown since: a game, known by its file's name, counts once, from its longest copy.
+    void aGameCollectedTwiceCountsOnce()
+    {
+        QTemporaryDir dir;
+        const QDate monday(2026, 9, 7);
+        writeGame(dir.filePath("woche1"), QStringLiteral("anna"), monday, 1);
+        writeGame(dir.filePath("woche2"), QStringLiteral("anna"), monday, 3);
+        writeGame(dir.filePath("woche1"), QStringLiteral("cem"), monday, 4);
+        writeGame(dir.filePath("woche2"), QStringLiteral("cem"), monday, 2);
+        // Copies alike to the byte and the second, as two unpacked archives give them.
+        const QDateTime written(monday, QTime(12, 0));
+        for (const char *week : {"woche1", "woche2"}) {
+            writeGame(dir.filePath(week), QStringLiteral("ben"), monday);
+            QFile file(QDir(dir.filePath(week)).entryInfoList({"ben_*"}, QDir::Files).front().filePath());
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(written, QFileDevice::FileModificationTime));
+        }
+        const QString name = qs(record::recordFileName(fixture::player(QStringLiteral("anna"), QStringLiteral("pc01"), QDateTime(monday, QTime(9, 0), Qt::OffsetFromUTC, 7200)), 4711));
+        const QString ben = QString(name).replace(QLatin1String("anna"), QLatin1String("ben"));
+        const QString cem = QString(name).replace(QLatin1String("anna"), QLatin1String("cem"));
+
+        const record::Report report = record::readReport(ss(dir.path()));
+        QCOMPARE(report.games(), 3);
+        QCOMPARE(report.questions(), 3 + 2 + 4);
+        QCOMPARE(childNamed(report, QStringLiteral("anna"))->questions, 3);
+        QCOMPARE(childNamed(report, QStringLiteral("cem"))->questions, 4);
+        QCOMPARE(childNamed(report, QStringLiteral("ben"))->games, 1);
+        QCOMPARE(report.files, 3);
+        QCOMPARE(report.copiesSkipped, 3);
+        QStringList copies;
+        for (const record::Place &copy : report.copies)
+            copies << qs(copy.path) + " → " + qs(copy.why);
+        const auto at = [&](const char *week, const QString &file) { return QDir(dir.filePath(week)).filePath(file); };
+        QCOMPARE(copies, (QStringList{at("woche1", name) + " → dasselbe Spiel wie " + at("woche2", name),
+                                      at("woche1", ben) + " → dasselbe Spiel wie " + at("woche2", ben),
+                                      at("woche2", cem) + " → dasselbe Spiel wie " + at("woche1", cem)}));
+        QVERIFY(qs(record::reportText(report))
+                    .contains(QStringLiteral("Mehrfach gesammelt, einmal gezählt: 3\n  %1: dasselbe Spiel wie %2\n")
+                                  .arg(at("woche1", name), at("woche2", name))));
+        QVERIFY(qs(record::reportHtml(report, record::DateTime::now())).contains(QStringLiteral("Mehrfach gesammelt, einmal gezählt: 3")));
+    }
+
     void theHtmlOptionReplacesOnlyItsOwnPages()
     {
         QTemporaryDir dir;

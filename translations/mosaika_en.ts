@@ -1269,6 +1269,15 @@ Den.</translation>
         <extracomment>The days of a report&apos;s range: a date format (Qt&apos;s QDate::toString).</extracomment>
         <translation>dd/MM/yyyy</translation>
     </message>
+    <message>
+        <source>dasselbe Spiel wie %1</source>
+        <extracomment>A file of a game read from another copy: %1 the copy read.</extracomment>
+        <translation>the same game as %1</translation>
+    </message>
+    <message>
+        <source>Mehrfach gesammelt, einmal gezählt: %1</source>
+        <translation>Collected more than once, counted once: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReportPage</name>
@@ -1292,6 +1301,32 @@ Den.</translation>
         <source>Aufzeichnungen</source>
         <extracomment>The folder that files picked one by one are reported as.</extracomment>
         <translation>Records</translation>
+    </message>
+    <message>
+        <source>nicht lesbar; inzwischen verschoben, umbenannt oder gelöscht?</source>
+        <extracomment>A file picked in the browser that could no longer be read.</extracomment>
+        <translation>cannot be read; moved, renamed or deleted since?</translation>
+    </message>
+    <message>
+        <source>kein lesbares ZIP-Archiv</source>
+        <translation>not a readable ZIP archive</translation>
+    </message>
+    <message>
+        <source>im Archiv verschlüsselt oder auf eine Art gepackt, die diese Seite nicht entpackt</source>
+        <translation>encrypted in the archive, or packed in a way this page does not unpack</translation>
+    </message>
+    <message>
+        <source>im Archiv beschädigt</source>
+        <translation>damaged in the archive</translation>
+    </message>
+    <message>
+        <source>Auch ein heruntergeladenes Archiv (.zip) lässt sich wählen; Ordner, Dateien und Archive lassen sich hierher ziehen.</source>
+        <translation>A downloaded archive (.zip) can be chosen too; folders, files and archives can be dragged here.</translation>
+    </message>
+    <message>
+        <source>Die Auswertung ist nicht gelungen (%1). Bitte wählen Sie die Aufzeichnungen noch einmal.</source>
+        <extracomment>%1: what went wrong, as the browser says it.</extracomment>
+        <translation>The report could not be made (%1). Please choose the records again.</translation>
     </message>
 </context>
 <context>

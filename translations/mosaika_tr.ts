@@ -1264,6 +1264,15 @@ Payda</translation>
         <extracomment>The days of a report&apos;s range: a date format (Qt&apos;s QDate::toString).</extracomment>
         <translation>dd.MM.yyyy</translation>
     </message>
+    <message>
+        <source>dasselbe Spiel wie %1</source>
+        <extracomment>A file of a game read from another copy: %1 the copy read.</extracomment>
+        <translation>%1 ile aynı oyun</translation>
+    </message>
+    <message>
+        <source>Mehrfach gesammelt, einmal gezählt: %1</source>
+        <translation>Birden çok kez toplanan, bir kez sayılan: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReportPage</name>
@@ -1287,6 +1296,32 @@ Payda</translation>
         <source>Aufzeichnungen</source>
         <extracomment>The folder that files picked one by one are reported as.</extracomment>
         <translation>Kayıtlar</translation>
+    </message>
+    <message>
+        <source>nicht lesbar; inzwischen verschoben, umbenannt oder gelöscht?</source>
+        <extracomment>A file picked in the browser that could no longer be read.</extracomment>
+        <translation>okunamıyor; o zamandan beri taşındı, yeniden adlandırıldı ya da silindi mi?</translation>
+    </message>
+    <message>
+        <source>kein lesbares ZIP-Archiv</source>
+        <translation>okunabilir bir ZIP arşivi değil</translation>
+    </message>
+    <message>
+        <source>im Archiv verschlüsselt oder auf eine Art gepackt, die diese Seite nicht entpackt</source>
+        <translation>arşivde şifrelenmiş ya da bu sayfanın açamadığı bir biçimde sıkıştırılmış</translation>
+    </message>
+    <message>
+        <source>im Archiv beschädigt</source>
+        <translation>arşivde hasarlı</translation>
+    </message>
+    <message>
+        <source>Auch ein heruntergeladenes Archiv (.zip) lässt sich wählen; Ordner, Dateien und Archive lassen sich hierher ziehen.</source>
+        <translation>İndirilmiş bir arşiv (.zip) de seçilebilir; klasörler, dosyalar ve arşivler buraya sürüklenebilir.</translation>
+    </message>
+    <message>
+        <source>Die Auswertung ist nicht gelungen (%1). Bitte wählen Sie die Aufzeichnungen noch einmal.</source>
+        <extracomment>%1: what went wrong, as the browser says it.</extracomment>
+        <translation>Değerlendirme yapılamadı (%1). Lütfen kayıtları yeniden seçin.</translation>
     </message>
 </context>
 <context>

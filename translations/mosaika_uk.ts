@@ -1267,6 +1267,15 @@ Nenner</source>
         <extracomment>The days of a report&apos;s range: a date format (Qt&apos;s QDate::toString).</extracomment>
         <translation>dd.MM.yyyy</translation>
     </message>
+    <message>
+        <source>dasselbe Spiel wie %1</source>
+        <extracomment>A file of a game read from another copy: %1 the copy read.</extracomment>
+        <translation>та сама гра, що й %1</translation>
+    </message>
+    <message>
+        <source>Mehrfach gesammelt, einmal gezählt: %1</source>
+        <translation>Зібрано кілька разів, враховано один раз: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReportPage</name>
@@ -1290,6 +1299,32 @@ Nenner</source>
         <source>Aufzeichnungen</source>
         <extracomment>The folder that files picked one by one are reported as.</extracomment>
         <translation>Записи</translation>
+    </message>
+    <message>
+        <source>nicht lesbar; inzwischen verschoben, umbenannt oder gelöscht?</source>
+        <extracomment>A file picked in the browser that could no longer be read.</extracomment>
+        <translation>не вдається прочитати; тим часом переміщено, перейменовано чи видалено?</translation>
+    </message>
+    <message>
+        <source>kein lesbares ZIP-Archiv</source>
+        <translation>не ZIP-архів, який можна прочитати</translation>
+    </message>
+    <message>
+        <source>im Archiv verschlüsselt oder auf eine Art gepackt, die diese Seite nicht entpackt</source>
+        <translation>в архіві зашифровано або запаковано так, що ця сторінка не може розпакувати</translation>
+    </message>
+    <message>
+        <source>im Archiv beschädigt</source>
+        <translation>пошкоджено в архіві</translation>
+    </message>
+    <message>
+        <source>Auch ein heruntergeladenes Archiv (.zip) lässt sich wählen; Ordner, Dateien und Archive lassen sich hierher ziehen.</source>
+        <translation>Можна обрати й завантажений архів (.zip); теки, файли й архіви можна перетягнути сюди.</translation>
+    </message>
+    <message>
+        <source>Die Auswertung ist nicht gelungen (%1). Bitte wählen Sie die Aufzeichnungen noch einmal.</source>
+        <extracomment>%1: what went wrong, as the browser says it.</extracomment>
+        <translation>Не вдалося скласти підсумок (%1). Будь ласка, оберіть записи ще раз.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 
 #include <sys/stat.h>
@@ -267,7 +268,34 @@ public:
             }
             const std::size_t dot = name.rfind('.');
             if (dot != std::string::npos && lowerAscii(name.substr(dot + 1)) == "csv")
-                readFile(entry, name, group.value_or(std::string()));
+                meet(entry, name, group.value_or(std::string()));
+        }
+    }
+
+    // Reads the record files met. A game's file met more than once (collected twice, unpacked
+    // from two weeks' archives) is read once, from its longest copy; of copies as long, from
+    // the one written last, and of those from the last met, as folders named by date list the
+    // latest last.
+    void readMet()
+    {
+        std::unordered_map<std::string, std::size_t> kept;
+        for (std::size_t k = 0; k < met_.size(); ++k) {
+            const auto [held, first] = kept.try_emplace(met_[k].name, k);
+            const Met &copy = met_[held->second];
+            if (!first && std::tie(met_[k].size, met_[k].time) >= std::tie(copy.size, copy.time))
+                held->second = k;
+        }
+        for (std::size_t k = 0; k < met_.size(); ++k) {
+            const Met &file = met_[k];
+            const std::size_t read = kept.at(file.name);
+            if (read == k) {
+                readFile(file.path, file.name, file.group);
+                continue;
+            }
+            ++report_.copiesSkipped;
+            if (report_.copies.size() < PlacesNamed)
+                //: A file of a game read from another copy: %1 the copy read.
+                report_.copies.push_back({file.path, 0, inLanguage(QT_TRANSLATE_NOOP("Report", "dasselbe Spiel wie %1"), {met_[read].path})});
         }
     }
 
@@ -283,8 +311,7 @@ private:
 
     void unreadable(const std::string &path, const std::string &why)
     {
-        if (report_.unreadable.size() < PlacesNamed)
-            report_.unreadable.push_back({path, 0, why});
+        addUnreadable(report_, path, why);
     }
 
     void skip(const std::string &path, int line, const std::string &why)
@@ -318,20 +345,33 @@ private:
         return validUtf8(bytes);
     }
 
-    void readFile(const std::string &path, const std::string &name, const std::string &group)
+    // A record file named in the folder, read once every folder has been listed.
+    struct Met {
+        std::string path;
+        std::string name;
+        std::string group;
+        std::uintmax_t size;
+        fs::file_time_type time;
+    };
+
+    void meet(const std::string &path, const std::string &name, const std::string &group)
     {
         std::error_code error;
         if (fs::is_symlink(fs::symlink_status(path, error)) && !inside(path)) {
-            ++report_.skippedFiles;
-            skip(path, 0, inLanguage(QT_TRANSLATE_NOOP("Report", "eine Verknüpfung, die aus dem Ordner hinausführt; nicht gelesen")));
+            addSkippedFile(report_, path, inLanguage(QT_TRANSLATE_NOOP("Report", "eine Verknüpfung, die aus dem Ordner hinausführt; nicht gelesen")));
             return;
         }
         // A pipe or a device would keep the report waiting, or reading, for ever.
         if (!fs::is_regular_file(path, error)) {
-            ++report_.skippedFiles;
-            skip(path, 0, inLanguage(QT_TRANSLATE_NOOP("Report", "keine Aufzeichnung des Spiels")));
+            addSkippedFile(report_, path, inLanguage(QT_TRANSLATE_NOOP("Report", "keine Aufzeichnung des Spiels")));
             return;
         }
+        const std::uintmax_t size = fs::file_size(path, error);
+        met_.push_back({path, name, group, error ? 0 : size, fs::last_write_time(path, error)});
+    }
+
+    void readFile(const std::string &path, const std::string &name, const std::string &group)
+    {
         std::string why;
         const std::optional<std::string> read = contents(path, why);
         if (!read) {
@@ -381,8 +421,7 @@ private:
             tally->add(*line, fileIndex);
         });
         if (!isRecord) {
-            ++report_.skippedFiles;
-            skip(path, 0, inLanguage(QT_TRANSLATE_NOOP("Report", "keine Aufzeichnung des Spiels")));
+            addSkippedFile(report_, path, inLanguage(QT_TRANSLATE_NOOP("Report", "keine Aufzeichnung des Spiels")));
             return;
         }
         ++report_.files;
@@ -424,10 +463,24 @@ private:
 
     Report &report_;
     std::string root_;
+    std::vector<Met> met_;
     std::unordered_map<unsigned, std::string> owners_;
 };
 
 } // namespace
+
+void addUnreadable(Report &report, const std::string &path, const std::string &why)
+{
+    if (report.unreadable.size() < PlacesNamed)
+        report.unreadable.push_back({path, 0, why});
+}
+
+void addSkippedFile(Report &report, const std::string &path, const std::string &why)
+{
+    ++report.skippedFiles;
+    if (report.skipped.size() < PlacesNamed)
+        report.skipped.push_back({path, 0, why});
+}
 
 bool Range::contains(const DateTime &gameStart) const
 {
@@ -517,6 +570,7 @@ Report readReport(const std::string &folder, const Range &range)
     report.range = range;
     Reader reader(report, folder);
     reader.readFolder(folder, std::nullopt);
+    reader.readMet();
     auto &groups = reader.groups;
     std::erase_if(groups, [](const auto &group) { return group.second.empty(); });
     // Subfolders are classes when no child plays in two of them.
@@ -700,6 +754,8 @@ std::string reportText(const Report &report)
                skippedLines(report), report.skippedLines);
     placesText(out, QT_TRANSLATE_NOOP("Report", "Dateien, die keine Aufzeichnung sind (übersprungen): %1"),
                skippedFiles(report), report.skippedFiles);
+    placesText(out, QT_TRANSLATE_NOOP("Report", "Mehrfach gesammelt, einmal gezählt: %1"), report.copies,
+               report.copiesSkipped);
     placesText(out, QT_TRANSLATE_NOOP("Report", "Unter anderem Namen geschrieben: %1"), report.otherName,
                int(report.otherName.size()));
     if (report.children() == 0 && report.unreadable.empty())

@@ -84,6 +84,8 @@ struct Report {
     int skippedLines = 0;
     int skippedFiles = 0;
     std::vector<Place> otherName;     // lines whose login is not the file's
+    std::vector<Place> copies;        // a game's file met again: read once, from its longest copy
+    int copiesSkipped = 0;
     std::vector<ClassReport> classes; // one per class folder, or the folder as one class
     int children() const;
     int games() const;
@@ -97,6 +99,11 @@ ClassReport classReport(const std::string &name, const std::vector<Line> &lines)
 // when they hold different children each; where a child plays in two (machine folders of
 // one class), the folder is one class. Whatever cannot be read is named, not guessed.
 Report readReport(const std::string &folder, const Range &range = {});
+
+// Files the caller met and could not hand to the report (a browser's file gone, a damaged
+// archive, a file of another sort), named as the report names its own.
+void addUnreadable(Report &report, const std::string &path, const std::string &why);
+void addSkippedFile(Report &report, const std::string &path, const std::string &why);
 
 // Texts the report prints and the page shows.
 std::string shareText(int part, int whole);   // "70 % (21 von 30)"

@@ -410,6 +410,8 @@ void writeReportHtml(const Report &report, const DateTime &made, const std::func
                    report.skippedLines);
     html += places(QT_TRANSLATE_NOOP("Report", "Dateien, die keine Aufzeichnung sind (übersprungen): %1"),
                    skippedFiles(report), report.skippedFiles);
+    html += places(QT_TRANSLATE_NOOP("Report", "Mehrfach gesammelt, einmal gezählt: %1"), report.copies,
+                   report.copiesSkipped);
     html += places(QT_TRANSLATE_NOOP("Report", "Unter anderem Namen geschrieben: %1"), report.otherName,
                    int(report.otherName.size()));
     if (report.children() == 0) {

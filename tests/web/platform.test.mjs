@@ -361,6 +361,8 @@ const listed = async (folder) =>
 test("the package from the folder: a valid manifest at its root that lists every file", async () => {
   const archive = path.join(shared.scratch, "ordner.zip");
   await run("node", [path.resolve(here, "../../scripts/scorm_package.mjs"), "zip", webFolder, archive]);
+  // Under the upload limits of the schools' platforms, with room to spare.
+  assert.ok((await fs.stat(archive)).size < 1024 * 1024);
   const folder = path.join(shared.scratch, "ordner");
   const files = await unpack(archive, folder);
   assert.ok(files.includes("imsmanifest.xml") && files.includes("index.html"));
@@ -392,6 +394,7 @@ test("the package from the teacher's panel takes the class's settings into the p
   await page.close();
 
   const folder = path.join(shared.scratch, "lernpaket");
+  assert.ok((await fs.stat(path.join(downloads, "mosaika-lernpaket.zip"))).size < 1024 * 1024);
   const files = await unpack(path.join(downloads, "mosaika-lernpaket.zip"), folder);
   assert.deepEqual((await listed(folder)).sort(), files.filter((f) => f !== "imsmanifest.xml").sort());
   await validate(path.join(folder, "imsmanifest.xml"), shared.scratch);

@@ -46,6 +46,25 @@ const teachersKeys = async (page) => {
   for (const key of ["Shift", "Alt", "Control"]) await page.keyboard.up(key);
 };
 
+// Takes this browser's records out through the teacher's panel (opened where it is not), into
+// a folder of its own; gives the archive's path.
+async function download(page, folder) {
+  if (!(await page.$("#Lehrer"))) await teachersKeys(page);
+  await page.waitForSelector("#Lehrer");
+  const downloads = path.join(shared.scratch, folder);
+  await fs.mkdir(downloads);
+  const session = await shared.browser.target().createCDPSession();
+  await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads, eventsEnabled: true });
+  const done = new Promise((resolve) =>
+    session.on("Browser.downloadProgress", (event) => event.state === "completed" && resolve())
+  );
+  await clickText(page, "#Lehrer button", "Alle herunterladen");
+  await done;
+  await session.detach();
+  const [archive] = await fs.readdir(downloads);
+  return path.join(downloads, archive);
+}
+
 const clickText = (page, selector, wanted) =>
   page.evaluate(
     (selector, wanted) => [...document.querySelectorAll(selector)].find((el) => el.textContent === wanted).click(),
@@ -64,16 +83,7 @@ test("a game's record, downloaded through the teacher's panel, reads back whole 
   // No game to end: the page is not locked, and Programm-Ende is there.
   assert.equal(await page.$$eval("#Lehrer button", (all) => all.some((b) => b.textContent === "Spiel beenden")), false);
 
-  const downloads = path.join(shared.scratch, "downloads");
-  await fs.mkdir(downloads);
-  const session = await shared.browser.target().createCDPSession();
-  await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads, eventsEnabled: true });
-  const done = new Promise((resolve) =>
-    session.on("Browser.downloadProgress", (event) => event.state === "completed" && resolve())
-  );
-  await clickText(page, "#Lehrer button", "Alle herunterladen");
-  await done;
-  const archive = path.join(downloads, "mosaika-protokolle.zip");
+  const archive = await download(page, "downloads");
   const records = path.join(shared.scratch, "records");
   await promisify(execFile)("python3", ["-m", "zipfile", "-e", archive, records]);
   const [file] = await fs.readdir(records);
@@ -101,6 +111,51 @@ test("a game's record, downloaded through the teacher's panel, reads back whole 
   assert.deepEqual(await page.evaluate(() => MosaikaRecord.files()), []);
   await page.keyboard.press("Escape");
   assert.equal(await page.$("#Lehrer"), null);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("the archive is named by device and day; Debian's unzip and Python read its names and its files' times", async () => {
+  const { page, problems } = await openGame(shared.browser, shared.server.url, "protokoll=ja");
+  // Each file's time is its last line's: a day unlike its month, an hour unlike its minute.
+  const files = [
+    { name: "Jürgen_Özdemir_browser-1a2b3c4d_2026-03-02_08-15-00_7.csv", last: "2026-03-02T09:47:12+01:00", at: [2026, 3, 2, 9, 47, 12] },
+    { name: "Олена_browser-1a2b3c4d_2026-11-23_14-00-00_8.csv", last: "2026-11-23T14:05:58+02:00", at: [2026, 11, 23, 14, 5, 58] },
+  ].map((file) => ({ ...file, text: `\uFEFFZeit;Benutzer\r\n2026-01-01T00:00:00Z;x\r\n${file.last};x\r\n` }));
+  await page.evaluate(async (files) => {
+    for (const { name, text } of files) await MosaikaRecord.append(name, text);
+  }, files);
+  const archive = await download(page, "names-and-times");
+  const device = await page.evaluate(() => MosaikaRecord.device());
+  const now = new Date();
+  const today = [now.getFullYear(), now.getMonth() + 1, now.getDate()].map((n) => String(n).padStart(2, "0")).join("-");
+  assert.equal(path.basename(archive), `mosaika-protokolle_${device}_${today}.zip`);
+
+  const run = (program, args) =>
+    promisify(execFile)(program, args, { env: { ...process.env, LC_ALL: "C.UTF-8" } }).then(({ stdout }) => stdout);
+  const two = (n) => String(n).padStart(2, "0");
+  // unzip's listing: the day, the time to the minute, the name.
+  const listed = (await run("unzip", ["-l", archive])).split("\n").flatMap((line) => {
+    const found = /^\s*\d+\s+(\d{4}-\d\d-\d\d \d\d:\d\d)\s+(.+)$/.exec(line);
+    return found ? [found.slice(1)] : [];
+  });
+  assert.deepEqual(
+    listed,
+    files.map(({ name, at: [y, m, d, h, min] }) => [`${y}-${two(m)}-${two(d)} ${two(h)}:${two(min)}`, name])
+  );
+  const unpacked = path.join(shared.scratch, "unpacked");
+  await run("unzip", ["-q", archive, "-d", unpacked]);
+  assert.deepEqual((await fs.readdir(unpacked)).sort(), files.map(({ name }) => name).sort());
+  for (const { name, text, at } of files) {
+    const file = path.join(unpacked, name);
+    assert.equal(await fs.readFile(file, "utf8"), text);
+    const { mtime, mode } = await fs.stat(file);
+    const local = [mtime.getFullYear(), mtime.getMonth() + 1, mtime.getDate(), mtime.getHours(), mtime.getMinutes(), mtime.getSeconds()];
+    assert.deepEqual(local, at, name);
+    assert.equal(mode & 0o777, 0o644, "a plain file everyone may read");
+  }
+  const python = "import json, sys, zipfile\nprint(json.dumps([[i.filename, i.date_time] for i in zipfile.ZipFile(sys.argv[1]).infolist()]))";
+  assert.deepEqual(JSON.parse(await run("python3", ["-c", python, archive])), files.map(({ name, at }) => [name, at]));
   assert.deepEqual(problems, []);
   await page.close();
 });

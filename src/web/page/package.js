@@ -53,13 +53,25 @@ ${listed}
     );
   }
 
+  // Raw deflate, as a zip stores it, where it makes the file smaller: many schools' platforms
+  // take uploads of a few megabytes at most.
+  async function deflated(bytes) {
+    const stream = new Blob([bytes]).stream().pipeThrough(new CompressionStream("deflate-raw"));
+    const packed = new Uint8Array(await new Response(stream).arrayBuffer());
+    return packed.length < bytes.length ? packed : undefined;
+  }
+
   // files: [{ name, bytes }] of the folder; `settings`: the class's settings file, or null
-  // to keep the folder's own. Returns the package's files, the manifest first.
-  function contents(files, settings) {
+  // to keep the folder's own. Returns the package's bytes, the manifest first.
+  async function pack(files, settings) {
     const kept = files.filter((file) => file.name !== ManifestName && (settings === null || file.name !== SettingsName));
     if (settings !== null) kept.push({ name: SettingsName, bytes: new TextEncoder().encode(settings) });
     const text = manifest(kept.map((file) => file.name));
-    return [{ name: ManifestName, bytes: new TextEncoder().encode(text) }, ...kept];
+    const all = [{ name: ManifestName, bytes: new TextEncoder().encode(text) }, ...kept];
+    const time = new Date();
+    return MosaikaZip.archive(
+      await Promise.all(all.map(async (file) => ({ ...file, time, deflated: await deflated(file.bytes) })))
+    );
   }
 
   // In the page: this folder's files, as its manifest lists them, fetched from the server
@@ -72,9 +84,9 @@ ${listed}
     };
     const names = filesOf(new TextDecoder().decode(await fetched(ManifestName))).filter((name) => name !== SettingsName);
     const files = await Promise.all(names.map(async (name) => ({ name, bytes: await fetched(name) })));
-    return MosaikaZip.archive(contents(files, settings));
+    return pack(files, settings);
   }
 
-  return { manifest, filesOf, contents, make, ManifestName };
+  return { manifest, filesOf, pack, make, ManifestName };
 })();
 

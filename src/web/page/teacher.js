@@ -32,8 +32,17 @@ const MosaikaTeacher = (() => {
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
+  // The archive is named by this device and the day, so that a teacher's downloads from
+  // several tablets and weeks stand side by side; each file carries the moment of its last
+  // line, the time its line begins with, as a desktop's file carries its last write.
   function download(files) {
-    save(MosaikaZip.archive(files), "mosaika-protokolle.zip");
+    const dated = files.map((file) => {
+      const [, ...at] = [...file.text.matchAll(/^(\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d):(\d\d)/gm)].at(-1) ?? [];
+      return { ...file, time: at.length ? new Date(at[0], at[1] - 1, at[2], at[3], at[4], at[5]) : new Date() };
+    });
+    const now = new Date();
+    const day = [now.getFullYear(), now.getMonth() + 1, now.getDate()].map((n) => String(n).padStart(2, "0"));
+    save(MosaikaZip.archive(dated), `mosaika-protokolle_${MosaikaRecord.device()}_${day.join("-")}.zip`);
   }
 
   // The game as a package for the learning platform, with the class's settings of the moment.

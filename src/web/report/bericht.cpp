@@ -20,6 +20,27 @@
 
 namespace {
 
+// Why the page could not hand over a file it met, by the key the page names it with, and
+// where the report lists it.
+struct NotRead {
+    std::string_view key;
+    const char *context;
+    const char *why;
+    void (*add)(record::Report &, const std::string &, const std::string &);
+};
+
+constexpr NotRead NotReadReasons[]{
+    {"keine", "Report", QT_TRANSLATE_NOOP("Report", "keine Aufzeichnung des Spiels"), record::addSkippedFile},
+    //: A file picked in the browser that could no longer be read.
+    {"fehlt", "ReportPage", QT_TRANSLATE_NOOP("ReportPage", "nicht lesbar; inzwischen verschoben, umbenannt oder gelöscht?"),
+     record::addUnreadable},
+    {"archiv", "ReportPage", QT_TRANSLATE_NOOP("ReportPage", "kein lesbares ZIP-Archiv"), record::addUnreadable},
+    {"gepackt", "ReportPage",
+     QT_TRANSLATE_NOOP("ReportPage", "im Archiv verschlüsselt oder auf eine Art gepackt, die diese Seite nicht entpackt"),
+     record::addUnreadable},
+    {"beschaedigt", "ReportPage", QT_TRANSLATE_NOOP("ReportPage", "im Archiv beschädigt"), record::addUnreadable},
+};
+
 // A copy the page reads and then frees.
 char *handedOver(const std::string &text)
 {
@@ -35,7 +56,8 @@ extern "C" {
 // Speaks the first of the languages, given as tags in the order the reader prefers them
 // ("tr,en-GB"), that the game speaks; German where it speaks none. Gives the page's own texts,
 // one a line: its language, title, what it does, its two choices, the link that saves the
-// report, and the folder name of files picked one by one.
+// report, the folder name of files picked one by one, what else it takes, and what it says
+// where a report fails.
 EMSCRIPTEN_KEEPALIVE char *berichtSeite(const char *sprachen)
 {
     for (std::string_view tags = sprachen; !tags.empty();) {
@@ -56,15 +78,34 @@ EMSCRIPTEN_KEEPALIVE char *berichtSeite(const char *sprachen)
              std::pair{"ReportPage", QT_TRANSLATE_NOOP("ReportPage", "Seite speichern")},
              //: The folder that files picked one by one are reported as.
              std::pair{"ReportPage", QT_TRANSLATE_NOOP("ReportPage", "Aufzeichnungen")},
+             std::pair{"ReportPage", QT_TRANSLATE_NOOP("ReportPage",
+                                                       "Auch ein heruntergeladenes Archiv (.zip) lässt sich wählen; "
+                                                       "Ordner, Dateien und Archive lassen sich hierher ziehen.")},
+             //: %1: what went wrong, as the browser says it.
+             std::pair{"ReportPage", QT_TRANSLATE_NOOP("ReportPage",
+                                                       "Die Auswertung ist nicht gelungen (%1). Bitte wählen Sie "
+                                                       "die Aufzeichnungen noch einmal.")},
          })
         texts += '\n' + text::translate(context, source);
     return handedOver(texts);
 }
 
-// The report on the folder, as the desktop's --html writes it, made now.
-EMSCRIPTEN_KEEPALIVE char *berichtHtml(const char *folder)
+// The report on the folder, as the desktop's --html writes it, made now. notRead: the files the
+// page met and did not write into the folder, one a line: the key of the reason, a tab, the path.
+EMSCRIPTEN_KEEPALIVE char *berichtHtml(const char *folder, const char *notRead)
 {
-    return handedOver(record::reportHtml(record::readReport(folder), record::DateTime::now()));
+    record::Report report = record::readReport(folder);
+    for (std::string_view lines = notRead; !lines.empty();) {
+        const std::size_t end = std::min(lines.find('\n'), lines.size());
+        const std::string_view line = lines.substr(0, end);
+        lines.remove_prefix(std::min(end + 1, lines.size()));
+        const std::size_t tab = line.find('\t');
+        for (const NotRead &reason : NotReadReasons) {
+            if (tab != std::string_view::npos && line.substr(0, tab) == reason.key)
+                reason.add(report, std::string(line.substr(tab + 1)), text::translate(reason.context, reason.why));
+        }
+    }
+    return handedOver(record::reportHtml(report, record::DateTime::now()));
 }
 
 } // extern "C"
