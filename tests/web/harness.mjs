@@ -38,7 +38,8 @@ const types = {
 };
 
 // Serves the files of `folder` as any static web server would, and `extra` pages (path to
-// HTML) from memory. `requests` lists every path asked for, in order.
+// HTML, or to an answer { status, body }) from memory. `requests` lists every path asked
+// for, in order.
 export async function startServer({ folder = webFolder, extra = {} } = {}) {
   const root = path.resolve(folder);
   const requests = [];
@@ -50,7 +51,11 @@ export async function startServer({ folder = webFolder, extra = {} } = {}) {
       response.writeHead(status, { "Content-Type": type, "Cache-Control": "no-cache" });
       response.end(body);
     };
-    if (name in extra) return send(200, types[".html"], extra[name]);
+    if (name in extra) {
+      const page = extra[name];
+      if (typeof page === "string") return send(200, types[".html"], page);
+      return send(page.status, "text/plain; charset=utf-8", page.body ?? "");
+    }
     const file = path.join(root, path.normalize(name));
     if (!file.startsWith(root + path.sep)) return send(403, "text/plain", "forbidden");
     try {

@@ -123,7 +123,8 @@ test("a browser that keeps no record: the game goes on and says so once", async 
     })
   );
   await playTwoQuestions(page);
-  const line = "Dieser Browser lässt kein Protokoll speichern; das Spiel geht ohne Protokoll weiter.";
+  const line =
+    "Dieser Browser lässt kein Protokoll speichern (ein privates Fenster oder eine Einstellung); das Spiel geht ohne Protokoll weiter.";
   assert.equal(await text(page, "Adresse"), line);
   assert.equal(await page.$eval("#Adresse", (el) => el.hidden), false);
   assert.deepEqual(problems, []);

@@ -32,20 +32,31 @@ self.addEventListener("activate", (event) => {
 });
 
 // The school's settings file, which IT may change or remove at any time and which no build
-// lists: from the network whenever there is one, the copy kept only for when there is none.
+// lists: from the network whenever there is one. Only "not found" (404, 410) means there is
+// none; when the server fails or cannot be reached, the copy of its last file answers, marked
+// with the failure (the status, 0 for no answer), and is never deleted for it. The copy is
+// kept apart from the build's files, so that a new build does not take it away.
 const SETTINGS = new URL("mosaika.conf", self.registration.scope).href;
+const SETTINGS_COPY = "mosaika-einstellungen " + self.registration.scope;
 
 function freshSettings(request) {
-  return caches.open(CACHE).then((cache) =>
-    fetch(request).then(
+  return caches.open(SETTINGS_COPY).then((cache) => {
+    const copy = (failure) =>
+      cache.match(SETTINGS).then((kept) => {
+        if (!kept) return null;
+        const headers = new Headers(kept.headers);
+        headers.set("Mosaika-Failure", failure);
+        return new Response(kept.body, { status: 200, headers });
+      });
+    return fetch(request).then(
       (response) => {
-        const kept = response.ok ? cache.put(SETTINGS, response.clone()) : cache.delete(SETTINGS);
-        return kept.then(() => response);
+        if (response.ok) return cache.put(SETTINGS, response.clone()).then(() => response);
+        if (response.status === 404 || response.status === 410) return cache.delete(SETTINGS).then(() => response);
+        return copy(String(response.status)).then((kept) => kept || response);
       },
-      // Without network and without a copy there is none, as the server says when it has none.
-      () => cache.match(SETTINGS).then((copy) => copy || new Response("", { status: 404, statusText: "Not Found" }))
-    )
-  );
+      () => copy("0").then((kept) => kept || Response.error())
+    );
+  });
 }
 
 self.addEventListener("fetch", (event) => {

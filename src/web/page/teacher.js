@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The teacher's panel, opened by the teacher's keys when the page keeps the class record:
-// every game's file kept in this browser taken out as one archive, cleared after asking,
-// the report page, and the end of a locked game.
+// The teacher's panel, on any address, by the teacher's keys, a long press on the title or
+// the teacher's bookmark: every game's file kept in this browser taken out as one archive
+// (on a tablet, through its share sheet where it has one), cleared after asking, the report
+// page, the end of a locked game, and what the teacher should know of the settings and the
+// record. While it is open, the game under it takes neither the focus nor a tap.
 "use strict";
 
 const MosaikaTeacher = (() => {
   let panel = null;
   let before = null;
+  let covered = [];
 
   function button(text, action) {
     const el = document.createElement("button");
@@ -19,6 +22,8 @@ const MosaikaTeacher = (() => {
   function close() {
     if (panel) panel.remove();
     panel = null;
+    for (const el of covered) el.inert = false;
+    covered = [];
     if (before) before.focus({ preventScroll: true });
   }
 
@@ -32,12 +37,29 @@ const MosaikaTeacher = (() => {
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
-  // texts: the panel's words in the game's language; end: ends the locked game, or null.
-  async function open(texts, end) {
+  // A tablet hands the archive to its share sheet, where the browser shares files.
+  function sharesFiles() {
+    if (!matchMedia("(pointer: coarse)").matches || !navigator.canShare) return false;
+    return navigator.canShare({ files: [new File([""], "probe.zip", { type: "application/zip" })] });
+  }
+
+  async function share(files) {
+    const archive = new File([MosaikaZip.archive(files)], "mosaika-protokolle.zip", { type: "application/zip" });
+    try {
+      await navigator.share({ files: [archive] });
+    } catch (error) {
+      // Closed by the teacher: nothing to do. Refused: the downloads have it instead.
+      if (error.name !== "AbortError") download(files);
+    }
+  }
+
+  // texts: the panel's words in the game's language; end: ends the locked game, or null;
+  // notes: what the teacher should know, one line each.
+  async function open(texts, end, notes = []) {
     if (panel) return;
+    panel = document.createElement("div");
     before = document.activeElement;
     const files = await MosaikaRecord.files().catch(() => []);
-    panel = document.createElement("div");
     panel.id = "Lehrer";
     panel.setAttribute("role", "dialog");
     panel.setAttribute("aria-modal", "true");
@@ -49,7 +71,8 @@ const MosaikaTeacher = (() => {
     count.id = "LehrerAnzahl";
     count.textContent = texts.count.replace("%1", String(files.length));
     const actions = document.createElement("p");
-    const take = button(texts.download, () => download(files));
+    const sharing = sharesFiles();
+    const take = button(sharing ? texts.share : texts.download, () => (sharing ? share(files) : download(files)));
     const question = document.createElement("p");
     question.hidden = true;
     const clear = button(texts.clear, () => {
@@ -85,10 +108,28 @@ const MosaikaTeacher = (() => {
         clear.focus();
       })
     );
-    panel.append(title, count, actions, question);
+    panel.append(title, count);
+    if (matchMedia("(pointer: coarse)").matches) {
+      const way = document.createElement("p");
+      way.id = "LehrerWeg";
+      way.textContent = sharing ? texts.byShare : texts.byDownload;
+      panel.append(way);
+    }
+    panel.append(actions, question);
+    if (notes.length) {
+      const heading = document.createElement("h3");
+      heading.textContent = texts.notes;
+      const list = document.createElement("ul");
+      list.id = "LehrerHinweise";
+      for (const note of notes) list.appendChild(document.createElement("li")).textContent = note;
+      panel.append(heading, list);
+    }
     panel.addEventListener("keydown", (event) => {
       if (event.key === "Escape") close();
     });
+    // Everything else inert: Tab goes round the panel's controls, a tap reaches nothing under it.
+    covered = [...document.body.children].filter((el) => !el.inert);
+    for (const el of covered) el.inert = true;
     document.body.appendChild(panel);
     panel.querySelector("button:not([disabled])").focus();
   }
