@@ -103,9 +103,9 @@ test("a server's failure keeps the settings of the last start and says so; only 
     assert.equal((await restart()).locked, true, "the copy is kept through every failure");
     files["/mosaika.conf"] = { status: 404 };
     assert.deepEqual(await restart(), { locked: false, points: "0", line: "" });
-    // Gone with the file: a failure now has no copy to fall back on.
+    // The server's last word now is that there is none, and a failure keeps that too.
     files["/mosaika.conf"] = { status: 503 };
-    assert.equal((await restart()).locked, true);
+    assert.deepEqual(await restart(), { locked: false, points: "0", line: "" });
     assert.deepEqual(besidesTheFile(problems), []);
   } finally {
     await offline.close();
