@@ -195,7 +195,8 @@ FileSource fileSource(const SettingsFile &file, std::vector<std::string> &lines)
         why = text::translate("Web", "Der Server ist nicht zu erreichen");
     else
         //: Why the settings file could not be had. %1: the server's status, such as 503.
-        why = text::format(text::translate("Web", "Der Server antwortet mit einem Fehler (%1)"), {text::number(*file.failure)});
+        why = text::format(text::translate("Web", "Der Server antwortet mit einem Fehler (%1)"),
+                           {text::number(*file.failure)});
     if (usable.text) {
         //: %1: the settings file's name, %2: why it could not be had from the server.
         lines.push_back(text::format(text::translate("Web", "%1: %2; es gelten die Einstellungen vom letzten Start."),
