@@ -240,8 +240,17 @@ test("each copy of the game on a server keeps its own record; the record every c
     };
     const a = await count("5a", "takt=5");
     assert.equal(a.count, "Gespeicherte Spiele: 1");
-    const names = await a.page.evaluate(async () => (await indexedDB.databases()).map((db) => db.name));
-    assert.equal(names.includes("mosaika-protokoll"), false, names.join(", "));
+    // Moved, not copied: the shared store keeps no line of it.
+    const left = await a.page.evaluate(
+      () =>
+        new Promise((resolve) => {
+          indexedDB.open("mosaika-protokoll").onsuccess = (event) => {
+            const db = event.target.result;
+            db.transaction("zeilen").objectStore("zeilen").count().onsuccess = (counted) => resolve(counted.target.result);
+          };
+        })
+    );
+    assert.equal(left, 0);
     await a.page.close();
 
     const recorded = await openGame(shared.browser, server.url + "5b/", "takt=5&protokoll=ja&name=Ben");

@@ -66,36 +66,40 @@ const MosaikaRecord = (() => {
 
   // The lines kept under the shared name move here, each under a key made of its old key and
   // itself: moved again after a move broken off, a line falls on its own key, never twice,
-  // and never on a line of this copy's own, whose keys are numbers.
+  // and never on a line of this copy's own, whose keys are numbers. Only the lines moved
+  // leave the shared store: a tab of an older build may still be writing there.
   async function moveShared(old, db) {
-    if (old.objectStoreNames.contains(store)) {
-      const lines = old.transaction(store, "readonly").objectStore(store);
-      const [keys, values] = await Promise.all([request(lines.getAllKeys()), request(lines.getAll())]);
-      const tx = db.transaction(store, "readwrite");
-      keys.forEach((key, k) => tx.objectStore(store).put(values[k], [key, values[k].file, values[k].text]));
-      await done(tx);
+    const lines = old.transaction(store, "readonly").objectStore(store);
+    const [keys, values] = await Promise.all([request(lines.getAllKeys()), request(lines.getAll())]);
+    if (keys.length) {
+      const moving = db.transaction(store, "readwrite");
+      keys.forEach((key, k) => moving.objectStore(store).put(values[k], [key, values[k].file, values[k].text]));
+      await done(moving);
+      const moved = old.transaction(store, "readwrite");
+      for (const key of keys) moved.objectStore(store).delete(key);
+      await done(moved);
     }
-    old.close();
-    // Not waited for: a tab of an older build may still hold it open.
-    indexedDB.deleteDatabase(shared);
   }
 
   async function connect(create) {
     const old = await openNamed(shared, false);
     const db = await openNamed(database, create || old !== null);
-    if (old) await moveShared(old, db);
+    if (old) {
+      if (old.objectStoreNames.contains(store)) await moveShared(old, db);
+      old.close();
+    }
     if (db) db.onclose = () => lost(db);
     connection = db;
     return db;
   }
 
   // This copy's database; null when it has none and `create` is false (the panel of a page
-  // that keeps no record makes none).
+  // that keeps no record makes none, and looks again next time).
   async function open(create) {
     opening ??= connect(create);
     const db = await opening;
-    if (db || !create) return db;
-    opening = connect(true);
+    if (db) return db;
+    opening = create ? connect(true) : null;
     return opening;
   }
 
