@@ -1581,11 +1581,6 @@ Den.</translation>
         <translation>No effect in the browser: %1.</translation>
     </message>
     <message>
-        <source>Dieser Browser lässt kein Protokoll speichern; das Spiel geht ohne Protokoll weiter.</source>
-        <extracomment>The browser does not let the page store the class record (a private window, a setting).</extracomment>
-        <translation>This browser does not let the record be stored; the game goes on without a record.</translation>
-    </message>
-    <message>
         <source>Der Speicher dieses Browsers ist voll; das Protokoll wird nicht weitergeschrieben.</source>
         <extracomment>The browser&apos;s storage is full: no more lines of the class record are kept.</extracomment>
         <translation>This browser&apos;s storage is full; the record is not written any further.</translation>
@@ -1650,6 +1645,81 @@ Den.</translation>
         <source>Die Lernplattform speichert die Ergebnisse gerade nicht. Du kannst trotzdem weiterspielen.</source>
         <extracomment>The learning platform (Moodle, ...) does not take the game&apos;s results; the child plays on.</extracomment>
         <translation>The learning platform is not saving the results right now. You can keep playing anyway.</translation>
+    </message>
+    <message>
+        <source>Dieser Browser lässt kein Protokoll speichern (ein privates Fenster oder eine Einstellung); das Spiel geht ohne Protokoll weiter.</source>
+        <extracomment>The browser does not let the page store the class record (a private window, a setting).</extracomment>
+        <translation>This browser does not let the record be stored (a private window or a setting); the game goes on without a record.</translation>
+    </message>
+    <message>
+        <source>Die Daten dieser Seite wurden während des Spiels gelöscht, mit den Protokollen bis dahin; das Protokoll geht von hier an weiter.</source>
+        <extracomment>The site&apos;s data (with the class record) was cleared in the browser while a game ran.</extracomment>
+        <translation>This site&apos;s data was deleted during the game, with the records up to then; the record goes on from here.</translation>
+    </message>
+    <message>
+        <source>Der Browser sagt nicht zu, das Protokoll dauerhaft zu behalten (ein privates Fenster löscht es beim Schließen); bitte bald einsammeln.</source>
+        <extracomment>The browser did not grant persistent storage: it may delete the record when space runs short, and a private window deletes it when it closes.</extracomment>
+        <translation>The browser does not promise to keep the record for good (a private window deletes it on closing); please collect it soon.</translation>
+    </message>
+    <message>
+        <source>Alle teilen …</source>
+        <extracomment>Button on a tablet: hands every record file, as one archive, to the device&apos;s share sheet.</extracomment>
+        <translation>Share all …</translation>
+    </message>
+    <message>
+        <source>„Alle teilen …“ schickt das Archiv über das Teilen-Menü des Geräts an Ihren Rechner: per E-Mail, AirDrop, Nearby Share oder in eine Cloud.</source>
+        <extracomment>On a tablet that can share files: how the archive gets to the teacher&apos;s computer.</extracomment>
+        <translation>“Share all …” sends the archive to your computer through the device&apos;s share menu: by e-mail, AirDrop, Nearby Share or to a cloud.</translation>
+    </message>
+    <message>
+        <source>„Alle herunterladen“ legt das Archiv in die Downloads des Geräts; von dort kommt es per Kabel, E-Mail oder Cloud an Ihren Rechner.</source>
+        <extracomment>On a tablet that cannot share files: how the archive gets to the teacher&apos;s computer.</extracomment>
+        <translation>“Download all” puts the archive in the device&apos;s downloads; from there it gets to your computer by cable, e-mail or a cloud.</translation>
+    </message>
+    <message>
+        <source>Hinweise</source>
+        <extracomment>Heading of what the teacher should know: problems with the settings and the record.</extracomment>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>%1: Die Datei ist größer als %2 KiB, größer als jede echte Einstellungsdatei; keine ihrer Einstellungen gilt.</source>
+        <extracomment>The settings file is larger than any real one. %1: its name, %2: the size allowed in KiB.</extracomment>
+        <translation>%1: The file is larger than %2 KiB, larger than any real settings file; none of its settings apply.</translation>
+    </message>
+    <message>
+        <source>Der Server ist nicht zu erreichen</source>
+        <extracomment>Why the settings file could not be had: no answer from the school&apos;s server.</extracomment>
+        <translation>The server cannot be reached</translation>
+    </message>
+    <message>
+        <source>Der Server antwortet mit einem Fehler (%1)</source>
+        <extracomment>Why the settings file could not be had. %1: the server&apos;s status, such as 503.</extracomment>
+        <translation>The server answers with an error (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2; es gelten die Einstellungen vom letzten Start.</source>
+        <extracomment>%1: the settings file&apos;s name, %2: why it could not be had from the server.</extracomment>
+        <translation>%1: %2; the settings of the last start apply.</translation>
+    </message>
+    <message>
+        <source>%1: %2, und kein früherer Stand ist gespeichert: zur Sicherheit ist das Spiel gesperrt und führt ein Protokoll.</source>
+        <extracomment>%1: the settings file&apos;s name, %2: why it could not be had from the server. The page then locks the game for the class and keeps the record, in case the file asks for them.</extracomment>
+        <translation>%1: %2, and no earlier copy is stored: to be safe, the game is locked and keeps a record.</translation>
+    </message>
+    <message>
+        <source>Ersatz für %1</source>
+        <extracomment>Where the settings come from when the settings file could not be had (?einstellungen).</extracomment>
+        <translation>stand-in for %1</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere Zeilen, die nicht gelten.</source>
+        <extracomment>The last line of a long list of problems with the settings. %1: how many more there are (2 or more).</extracomment>
+        <translation>… and %1 more lines that do not apply.</translation>
+    </message>
+    <message>
+        <source>Nicht alles gilt, wie es dasteht: %1 Hinweise, aufgelistet unter ?einstellungen.</source>
+        <extracomment>The line over the game when the settings have several problems. %1: how many.</extracomment>
+        <translation>Not everything applies as written: %1 notes, listed under ?einstellungen.</translation>
     </message>
 </context>
 <context>

@@ -1576,11 +1576,6 @@ Payda</translation>
         <translation>Tarayıcıda etkisi yok: %1.</translation>
     </message>
     <message>
-        <source>Dieser Browser lässt kein Protokoll speichern; das Spiel geht ohne Protokoll weiter.</source>
-        <extracomment>The browser does not let the page store the class record (a private window, a setting).</extracomment>
-        <translation>Bu tarayıcı kayıt saklanmasına izin vermiyor; oyun kayıtsız devam ediyor.</translation>
-    </message>
-    <message>
         <source>Der Speicher dieses Browsers ist voll; das Protokoll wird nicht weitergeschrieben.</source>
         <extracomment>The browser&apos;s storage is full: no more lines of the class record are kept.</extracomment>
         <translation>Bu tarayıcının belleği dolu; kayıt artık yazılmıyor.</translation>
@@ -1645,6 +1640,81 @@ Payda</translation>
         <source>Die Lernplattform speichert die Ergebnisse gerade nicht. Du kannst trotzdem weiterspielen.</source>
         <extracomment>The learning platform (Moodle, ...) does not take the game&apos;s results; the child plays on.</extracomment>
         <translation>Öğrenme platformu şu anda sonuçları kaydetmiyor. Yine de oynamaya devam edebilirsin.</translation>
+    </message>
+    <message>
+        <source>Dieser Browser lässt kein Protokoll speichern (ein privates Fenster oder eine Einstellung); das Spiel geht ohne Protokoll weiter.</source>
+        <extracomment>The browser does not let the page store the class record (a private window, a setting).</extracomment>
+        <translation>Bu tarayıcı kayıt saklanmasına izin vermiyor (gizli pencere ya da bir ayar); oyun kayıtsız devam ediyor.</translation>
+    </message>
+    <message>
+        <source>Die Daten dieser Seite wurden während des Spiels gelöscht, mit den Protokollen bis dahin; das Protokoll geht von hier an weiter.</source>
+        <extracomment>The site&apos;s data (with the class record) was cleared in the browser while a game ran.</extracomment>
+        <translation>Bu sayfanın verileri oyun sırasında, o ana kadarki kayıtlarla birlikte silindi; kayıt buradan itibaren devam ediyor.</translation>
+    </message>
+    <message>
+        <source>Der Browser sagt nicht zu, das Protokoll dauerhaft zu behalten (ein privates Fenster löscht es beim Schließen); bitte bald einsammeln.</source>
+        <extracomment>The browser did not grant persistent storage: it may delete the record when space runs short, and a private window deletes it when it closes.</extracomment>
+        <translation>Tarayıcı kaydı kalıcı olarak saklayacağını garanti etmiyor (gizli pencere kapanırken siler); lütfen kısa sürede toplayın.</translation>
+    </message>
+    <message>
+        <source>Alle teilen …</source>
+        <extracomment>Button on a tablet: hands every record file, as one archive, to the device&apos;s share sheet.</extracomment>
+        <translation>Tümünü paylaş …</translation>
+    </message>
+    <message>
+        <source>„Alle teilen …“ schickt das Archiv über das Teilen-Menü des Geräts an Ihren Rechner: per E-Mail, AirDrop, Nearby Share oder in eine Cloud.</source>
+        <extracomment>On a tablet that can share files: how the archive gets to the teacher&apos;s computer.</extracomment>
+        <translation>“Tümünü paylaş …” arşivi cihazın paylaş menüsüyle bilgisayarınıza gönderir: e-posta, AirDrop, Nearby Share ya da bir bulut ile.</translation>
+    </message>
+    <message>
+        <source>„Alle herunterladen“ legt das Archiv in die Downloads des Geräts; von dort kommt es per Kabel, E-Mail oder Cloud an Ihren Rechner.</source>
+        <extracomment>On a tablet that cannot share files: how the archive gets to the teacher&apos;s computer.</extracomment>
+        <translation>“Tümünü indir” arşivi cihazın İndirilenler klasörüne koyar; oradan kablo, e-posta ya da bulut ile bilgisayarınıza ulaşır.</translation>
+    </message>
+    <message>
+        <source>Hinweise</source>
+        <extracomment>Heading of what the teacher should know: problems with the settings and the record.</extracomment>
+        <translation>Notlar</translation>
+    </message>
+    <message>
+        <source>%1: Die Datei ist größer als %2 KiB, größer als jede echte Einstellungsdatei; keine ihrer Einstellungen gilt.</source>
+        <extracomment>The settings file is larger than any real one. %1: its name, %2: the size allowed in KiB.</extracomment>
+        <translation>%1: Dosya %2 KiB’tan büyük, hiçbir gerçek ayar dosyası bu kadar büyük olmaz; ayarlarının hiçbiri geçerli değil.</translation>
+    </message>
+    <message>
+        <source>Der Server ist nicht zu erreichen</source>
+        <extracomment>Why the settings file could not be had: no answer from the school&apos;s server.</extracomment>
+        <translation>Sunucuya ulaşılamıyor</translation>
+    </message>
+    <message>
+        <source>Der Server antwortet mit einem Fehler (%1)</source>
+        <extracomment>Why the settings file could not be had. %1: the server&apos;s status, such as 503.</extracomment>
+        <translation>Sunucu bir hatayla yanıt veriyor (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2; es gelten die Einstellungen vom letzten Start.</source>
+        <extracomment>%1: the settings file&apos;s name, %2: why it could not be had from the server.</extracomment>
+        <translation>%1: %2; son başlatmadaki ayarlar geçerli.</translation>
+    </message>
+    <message>
+        <source>%1: %2, und kein früherer Stand ist gespeichert: zur Sicherheit ist das Spiel gesperrt und führt ein Protokoll.</source>
+        <extracomment>%1: the settings file&apos;s name, %2: why it could not be had from the server. The page then locks the game for the class and keeps the record, in case the file asks for them.</extracomment>
+        <translation>%1: %2 ve daha önceki bir kopya saklı değil: güvenlik için oyun kilitli ve kayıt tutuyor.</translation>
+    </message>
+    <message>
+        <source>Ersatz für %1</source>
+        <extracomment>Where the settings come from when the settings file could not be had (?einstellungen).</extracomment>
+        <translation>%1 yerine geçen</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere Zeilen, die nicht gelten.</source>
+        <extracomment>The last line of a long list of problems with the settings. %1: how many more there are (2 or more).</extracomment>
+        <translation>… ve geçerli olmayan %1 satır daha.</translation>
+    </message>
+    <message>
+        <source>Nicht alles gilt, wie es dasteht: %1 Hinweise, aufgelistet unter ?einstellungen.</source>
+        <extracomment>The line over the game when the settings have several problems. %1: how many.</extracomment>
+        <translation>Her şey yazıldığı gibi geçerli değil: %1 not, ?einstellungen altında listeleniyor.</translation>
     </message>
 </context>
 <context>

@@ -1579,11 +1579,6 @@ Nenner</source>
         <translation>У браузері не діє: %1.</translation>
     </message>
     <message>
-        <source>Dieser Browser lässt kein Protokoll speichern; das Spiel geht ohne Protokoll weiter.</source>
-        <extracomment>The browser does not let the page store the class record (a private window, a setting).</extracomment>
-        <translation>Цей браузер не дозволяє зберігати протокол; гра триває без протоколу.</translation>
-    </message>
-    <message>
         <source>Der Speicher dieses Browsers ist voll; das Protokoll wird nicht weitergeschrieben.</source>
         <extracomment>The browser&apos;s storage is full: no more lines of the class record are kept.</extracomment>
         <translation>Сховище цього браузера заповнене; протокол далі не записується.</translation>
@@ -1648,6 +1643,81 @@ Nenner</source>
         <source>Die Lernplattform speichert die Ergebnisse gerade nicht. Du kannst trotzdem weiterspielen.</source>
         <extracomment>The learning platform (Moodle, ...) does not take the game&apos;s results; the child plays on.</extracomment>
         <translation>Навчальна платформа зараз не зберігає результати. Ти все одно можеш грати далі.</translation>
+    </message>
+    <message>
+        <source>Dieser Browser lässt kein Protokoll speichern (ein privates Fenster oder eine Einstellung); das Spiel geht ohne Protokoll weiter.</source>
+        <extracomment>The browser does not let the page store the class record (a private window, a setting).</extracomment>
+        <translation>Цей браузер не дозволяє зберігати протокол (приватне вікно або налаштування); гра триває без протоколу.</translation>
+    </message>
+    <message>
+        <source>Die Daten dieser Seite wurden während des Spiels gelöscht, mit den Protokollen bis dahin; das Protokoll geht von hier an weiter.</source>
+        <extracomment>The site&apos;s data (with the class record) was cleared in the browser while a game ran.</extracomment>
+        <translation>Дані цієї сторінки видалено під час гри разом із протоколами до того моменту; протокол триває звідси.</translation>
+    </message>
+    <message>
+        <source>Der Browser sagt nicht zu, das Protokoll dauerhaft zu behalten (ein privates Fenster löscht es beim Schließen); bitte bald einsammeln.</source>
+        <extracomment>The browser did not grant persistent storage: it may delete the record when space runs short, and a private window deletes it when it closes.</extracomment>
+        <translation>Браузер не обіцяє зберігати протокол назавжди (приватне вікно видаляє його при закритті); будь ласка, заберіть його найближчим часом.</translation>
+    </message>
+    <message>
+        <source>Alle teilen …</source>
+        <extracomment>Button on a tablet: hands every record file, as one archive, to the device&apos;s share sheet.</extracomment>
+        <translation>Поділитися всіма …</translation>
+    </message>
+    <message>
+        <source>„Alle teilen …“ schickt das Archiv über das Teilen-Menü des Geräts an Ihren Rechner: per E-Mail, AirDrop, Nearby Share oder in eine Cloud.</source>
+        <extracomment>On a tablet that can share files: how the archive gets to the teacher&apos;s computer.</extracomment>
+        <translation>«Поділитися всіма …» надсилає архів на ваш комп’ютер через меню «Поділитися» пристрою: електронною поштою, AirDrop, Nearby Share або в хмару.</translation>
+    </message>
+    <message>
+        <source>„Alle herunterladen“ legt das Archiv in die Downloads des Geräts; von dort kommt es per Kabel, E-Mail oder Cloud an Ihren Rechner.</source>
+        <extracomment>On a tablet that cannot share files: how the archive gets to the teacher&apos;s computer.</extracomment>
+        <translation>«Завантажити всі» зберігає архів у завантаженнях пристрою; звідти він потрапляє на ваш комп’ютер кабелем, електронною поштою або через хмару.</translation>
+    </message>
+    <message>
+        <source>Hinweise</source>
+        <extracomment>Heading of what the teacher should know: problems with the settings and the record.</extracomment>
+        <translation>Примітки</translation>
+    </message>
+    <message>
+        <source>%1: Die Datei ist größer als %2 KiB, größer als jede echte Einstellungsdatei; keine ihrer Einstellungen gilt.</source>
+        <extracomment>The settings file is larger than any real one. %1: its name, %2: the size allowed in KiB.</extracomment>
+        <translation>%1: Файл більший за %2 КіБ, більший за будь-який справжній файл налаштувань; жодне з його налаштувань не діє.</translation>
+    </message>
+    <message>
+        <source>Der Server ist nicht zu erreichen</source>
+        <extracomment>Why the settings file could not be had: no answer from the school&apos;s server.</extracomment>
+        <translation>Сервер недоступний</translation>
+    </message>
+    <message>
+        <source>Der Server antwortet mit einem Fehler (%1)</source>
+        <extracomment>Why the settings file could not be had. %1: the server&apos;s status, such as 503.</extracomment>
+        <translation>Сервер відповідає помилкою (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2; es gelten die Einstellungen vom letzten Start.</source>
+        <extracomment>%1: the settings file&apos;s name, %2: why it could not be had from the server.</extracomment>
+        <translation>%1: %2; діють налаштування з останнього запуску.</translation>
+    </message>
+    <message>
+        <source>%1: %2, und kein früherer Stand ist gespeichert: zur Sicherheit ist das Spiel gesperrt und führt ein Protokoll.</source>
+        <extracomment>%1: the settings file&apos;s name, %2: why it could not be had from the server. The page then locks the game for the class and keeps the record, in case the file asks for them.</extracomment>
+        <translation>%1: %2, і жодної попередньої копії не збережено: з міркувань безпеки гру заблоковано, і вона веде протокол.</translation>
+    </message>
+    <message>
+        <source>Ersatz für %1</source>
+        <extracomment>Where the settings come from when the settings file could not be had (?einstellungen).</extracomment>
+        <translation>заміна для %1</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere Zeilen, die nicht gelten.</source>
+        <extracomment>The last line of a long list of problems with the settings. %1: how many more there are (2 or more).</extracomment>
+        <translation>… і ще %1 рядків, які не діють.</translation>
+    </message>
+    <message>
+        <source>Nicht alles gilt, wie es dasteht: %1 Hinweise, aufgelistet unter ?einstellungen.</source>
+        <extracomment>The line over the game when the settings have several problems. %1: how many.</extracomment>
+        <translation>Не все діє так, як написано: %1 приміток, перелічених у ?einstellungen.</translation>
     </message>
 </context>
 <context>

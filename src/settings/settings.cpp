@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <utility>
 
 namespace settings {
@@ -96,13 +97,24 @@ void Settings::readFile(std::string_view name, std::string_view bytes, Source so
 {
     const SettingsFileText text = parseSettingsFile(bytes);
     const auto at = [&](int line) { return std::string(name) + ':' + text::number(line); };
+    // The lines that hold no entry, said among the entries' lines in the file's order.
+    const std::string notText = text::translate("Settings", "Die Zeile ist kein Text in UTF-8; sie gilt nicht.");
+    const std::string noEntry =
+        text::translate("Settings", "Die Zeile ist weder ein Kommentar noch Schlüssel=Wert; sie gilt nicht.");
+    std::vector<std::pair<int, const std::string *>> unread;
     for (const int line : text.notText)
-        warn(at(line), text::translate("Settings", "Die Zeile ist kein Text in UTF-8; sie gilt nicht."));
+        unread.emplace_back(line, &notText);
     for (const int line : text.noEntry)
-        warn(at(line), text::translate("Settings", "Die Zeile ist weder ein Kommentar noch "
-                                                          "Schlüssel=Wert; sie gilt nicht."));
+        unread.emplace_back(line, &noEntry);
+    std::sort(unread.begin(), unread.end());
+    auto nextUnread = unread.begin();
+    const auto warnUnreadBefore = [&](int line) {
+        for (; nextUnread != unread.end() && nextUnread->first < line; ++nextUnread)
+            warn(at(nextUnread->first), *nextUnread->second);
+    };
     std::vector<std::pair<const Key *, Value>> entries;
     for (const FileEntry &entry : text.entries) {
+        warnUnreadBefore(entry.line);
         const Key *key = findKey(entry.key);
         if (!key) {
             warn(at(entry.line),
@@ -113,6 +125,7 @@ void Settings::readFile(std::string_view name, std::string_view bytes, Source so
         if (const std::optional<Value> value = checked(*key, entry.value, at(entry.line), source))
             entries.emplace_back(key, *value);
     }
+    warnUnreadBefore(std::numeric_limits<int>::max());
     // One file that sets both a zoom factor and the full screen: the full screen chooses the
     // factor itself.
     const auto setsOtherThanDefault = [&](std::string_view name) {

@@ -254,14 +254,19 @@ std::string translated(Texts texts)
     return '{' + fields + '}';
 }
 
-// What the page says once when the browser does not keep the class record.
+// What the page tells the teacher, once each, when the class record may be lost.
 std::string recordTexts()
 {
     return translated({
         //: The browser does not let the page store the class record (a private window, a setting).
-        {"blocked", QT_TRANSLATE_NOOP("Web", "Dieser Browser lässt kein Protokoll speichern; das Spiel geht ohne Protokoll weiter.")},
+        {"blocked", QT_TRANSLATE_NOOP("Web", "Dieser Browser lässt kein Protokoll speichern (ein privates Fenster oder eine Einstellung); das Spiel geht ohne Protokoll weiter.")},
         //: The browser's storage is full: no more lines of the class record are kept.
         {"full", QT_TRANSLATE_NOOP("Web", "Der Speicher dieses Browsers ist voll; das Protokoll wird nicht weitergeschrieben.")},
+        //: The site's data (with the class record) was cleared in the browser while a game ran.
+        {"cleared", QT_TRANSLATE_NOOP("Web", "Die Daten dieser Seite wurden während des Spiels gelöscht, mit den Protokollen bis dahin; das Protokoll geht von hier an weiter.")},
+        //: The browser did not grant persistent storage: it may delete the record when space runs short,
+        //: and a private window deletes it when it closes.
+        {"refused", QT_TRANSLATE_NOOP("Web", "Der Browser sagt nicht zu, das Protokoll dauerhaft zu behalten (ein privates Fenster löscht es beim Schließen); bitte bald einsammeln.")},
     });
 }
 
@@ -275,6 +280,14 @@ std::string teacherTexts()
         {"count", QT_TRANSLATE_NOOP("Web", "Gespeicherte Spiele: %1")},
         //: Button: saves every record file as one archive (.zip).
         {"download", QT_TRANSLATE_NOOP("Web", "Alle herunterladen")},
+        //: Button on a tablet: hands every record file, as one archive, to the device's share sheet.
+        {"share", QT_TRANSLATE_NOOP("Web", "Alle teilen …")},
+        //: On a tablet that can share files: how the archive gets to the teacher's computer.
+        {"byShare", QT_TRANSLATE_NOOP("Web", "„Alle teilen …“ schickt das Archiv über das Teilen-Menü des Geräts an Ihren Rechner: per E-Mail, AirDrop, Nearby Share oder in eine Cloud.")},
+        //: On a tablet that cannot share files: how the archive gets to the teacher's computer.
+        {"byDownload", QT_TRANSLATE_NOOP("Web", "„Alle herunterladen“ legt das Archiv in die Downloads des Geräts; von dort kommt es per Kabel, E-Mail oder Cloud an Ihren Rechner.")},
+        //: Heading of what the teacher should know: problems with the settings and the record.
+        {"notes", QT_TRANSLATE_NOOP("Web", "Hinweise")},
         //: Button: asks, then removes every record file from the browser.
         {"clear", QT_TRANSLATE_NOOP("Web", "Alle löschen …")},
         {"ask", QT_TRANSLATE_NOOP("Web", "Alle Protokolle in diesem Browser löschen?")},
@@ -313,14 +326,16 @@ std::string pageTexts()
         + field("platform", platformTexts()) + '}';
 }
 
-// What the settings ask of the page itself: the aids, the record, the lock, ?einstellungen,
-// and the settings a package for the learning platform takes along.
+// What the settings ask of the page itself: the aids, the record, the lock, ?einstellungen, the
+// teacher's panel (?lehrer, and how long the title is held to open it), the line for the
+// teacher, and the settings a package for the learning platform takes along.
 std::string settingsFields(const Parameters &p)
 {
     return flag("muster", p.muster) + ',' + flag("ziffernblock", p.ziffernblock) + ',' + flag("protokoll", p.protokoll)
         + ',' + flag("kiosk", p.classroom.kiosk) + ',' + flag("vollbild", p.vollbild) + ','
         + flag("ohneMauszeiger", p.ohneMauszeiger) + ',' + field("einstellungen", quoted(p.einstellungen)) + ','
-        + field("klassenEinstellungen", quoted(p.klassenEinstellungen));
+        + flag("lehrer", p.lehrer) + ',' + number("teacherHold", TeacherHoldTicks * p.taktMs) + ','
+        + field("problemsLine", quoted(p.problemsLine)) + ',' + field("klassenEinstellungen", quoted(p.klassenEinstellungen));
 }
 
 } // namespace

@@ -17,14 +17,16 @@
 // clang-format off
 EM_JS(void, js_build, (const char *layout), { MosaikaPage.build(JSON.parse(UTF8ToString(layout))); });
 // What the page holds for the game: its address after "?" ("query"), the browser's languages,
-// preferred first ("languages"), and the settings file's text, read before the game started
-// ("file"; null: there is none), and the name of this browser on this device, which the
-// class record gives as its machine ("device").
+// preferred first ("languages"), the settings file's text, read before the game started
+// ("file"; null: there is none), why the server's file could not be had ("failure": its
+// status, 0 for no answer; null: it could), and the name of this browser on this device,
+// which the class record gives as its machine ("device").
 EM_JS(char *, js_ask, (const char *what), {
     const asked = UTF8ToString(what);
     const answer = asked === "query" ? location.search
         : asked === "languages" ? (navigator.languages || [navigator.language || ""]).join(",")
         : asked === "device" ? MosaikaRecord.device()
+        : asked === "failure" ? MosaikaSettingsFile.failure
         : MosaikaSettingsFile.text;
     if (answer === null) return 0;
     const size = lengthBytesUTF8(answer) + 1;
@@ -85,11 +87,16 @@ int main()
     const Copy query = ask("query");
     const Copy languages = ask("languages");
     const Copy file = ask("file");
+    const Copy failure = ask("failure");
+    web::SettingsFile settingsFile;
+    if (file)
+        settingsFile.text = file.get();
+    if (failure)
+        settingsFile.failure = std::atoi(failure.get());
     Game &g = session();
     g.view.platform = web::Platform::find();
     web::Parameters parameters =
-        web::readParameters(query.get(), file ? std::optional<std::string_view>(file.get()) : std::nullopt,
-                            languages.get(), g.view.platform.has_value());
+        web::readParameters(query.get(), settingsFile, languages.get(), g.view.platform.has_value());
     if (g.view.platform && parameters.fortsetzen)
         parameters.classroom.startpunkte = g.view.platform->resumedScore().value_or(parameters.classroom.startpunkte);
     js_build(web::layoutJson(parameters).c_str());

@@ -91,20 +91,29 @@ std::string worded(const Problem &p)
                         {p.name, settings::printable(p.value), p.fallback});
 }
 
-// Everything the address and the file ask for, the settings in their order.
+// Everything the address and the file ask for, the settings in their order; each problem,
+// the game's own parameters' too, among the settings' warnings in the order of the address.
 struct Asked {
     settings::Settings settings{{}, std::string(SettingsFileName)};
     int taktMs = GameTickMs;
     bool einstellungen = false;
+    bool lehrer = false;
     std::string name;
-    std::vector<Problem> problems;
 };
 
-Asked readAll(const std::vector<Pair> &pairs, std::optional<std::string_view> file)
+// What the settings are read from before the address: the school's file, a stand-in for it,
+// or nothing.
+struct FileSource {
+    std::optional<std::string_view> text;
+    std::string name{SettingsFileName};
+};
+
+Asked readAll(const std::vector<Pair> &pairs, const FileSource &file)
 {
     Asked asked;
-    if (file)
-        asked.settings.readFile(SettingsFileName, *file, settings::Source::SystemFile);
+    if (file.text)
+        asked.settings.readFile(file.name, *file.text, settings::Source::SystemFile);
+    const auto problem = [&](const Problem &p) { asked.settings.warnings.push_back(worded(p)); };
     for (const Pair &pair : pairs) {
         if (settings::sameWord(pair.name, "takt")) {
             int ms = 0;
@@ -113,9 +122,11 @@ Asked readAll(const std::vector<Pair> &pairs, std::optional<std::string_view> fi
             if (error == std::errc() && rest == value.data() + value.size() && ms >= 1 && ms <= LongestTickMs)
                 asked.taktMs = ms;
             else
-                asked.problems.push_back({pair.name, value, true, text::number(asked.taktMs)});
+                problem({pair.name, value, true, text::number(asked.taktMs)});
         } else if (settings::sameWord(pair.name, "einstellungen")) {
             asked.einstellungen = true;
+        } else if (settings::sameWord(pair.name, "lehrer")) {
+            asked.lehrer = true;
         } else if (settings::sameWord(pair.name, "name")) {
             asked.name = pair.value;
         } else if (const settings::Key *key = keyNamed(pair.name)) {
@@ -123,7 +134,7 @@ Asked readAll(const std::vector<Pair> &pairs, std::optional<std::string_view> fi
             const std::string value = !pair.hasValue && key->kind->isSwitch() ? "ja" : pair.value;
             asked.settings.readOption(*key, value, '?' + settings::printable(pair.name));
         } else {
-            asked.problems.push_back({pair.name, pair.value, false, {}});
+            problem({pair.name, pair.value, false, {}});
         }
     }
     return asked;
@@ -162,19 +173,89 @@ std::string described(const settings::Settings &s, bool fileFound, const std::ve
     return out;
 }
 
+// The stand-in for a school's file that could not be had, with no copy kept: the lock and
+// the record on and fixed, as that file may well have them. A failed request then neither
+// lets a child leave the game nor loses a line of the record; the teacher is told.
+constexpr std::string_view SafeSettings = "Kiosk=ja\nProtokoll=ja\nGesperrt=Kiosk,Protokoll\n";
+
+// What the settings take of the file as the page got it, and the lines that say what became
+// of it (in the language in use): too large to be real, or the server's failure.
+FileSource fileSource(const SettingsFile &file, std::vector<std::string> &lines)
+{
+    const bool tooLarge = file.text && file.text->size() > LargestSettingsFile;
+    const std::string name(SettingsFileName);
+    if (tooLarge)
+        //: The settings file is larger than any real one. %1: its name, %2: the size allowed in KiB.
+        lines.push_back(text::format(text::translate("Web", "%1: Die Datei ist größer als %2 KiB, größer als jede "
+                                                            "echte Einstellungsdatei; keine ihrer Einstellungen gilt."),
+                                     {name, text::number(LargestSettingsFile / 1024)}));
+    const FileSource usable{tooLarge ? std::nullopt : file.text};
+    if (!file.failure)
+        return usable;
+    std::string why;
+    if (*file.failure == 0)
+        //: Why the settings file could not be had: no answer from the school's server.
+        why = text::translate("Web", "Der Server ist nicht zu erreichen");
+    else
+        //: Why the settings file could not be had. %1: the server's status, such as 503.
+        why = text::format(text::translate("Web", "Der Server antwortet mit einem Fehler (%1)"),
+                           {text::number(*file.failure)});
+    if (usable.text) {
+        //: %1: the settings file's name, %2: why it could not be had from the server.
+        lines.push_back(text::format(text::translate("Web", "%1: %2; es gelten die Einstellungen vom letzten Start."),
+                                     {name, why}));
+        return usable;
+    }
+    //: %1: the settings file's name, %2: why it could not be had from the server. The page then
+    //: locks the game for the class and keeps the record, in case the file asks for them.
+    lines.push_back(text::format(text::translate("Web", "%1: %2, und kein früherer Stand ist gespeichert: zur "
+                                                        "Sicherheit ist das Spiel gesperrt und führt ein Protokoll."),
+                                 {name, why}));
+    //: Where the settings come from when the settings file could not be had (?einstellungen).
+    return {SafeSettings, text::format(text::translate("Web", "Ersatz für %1"), {name})};
+}
+
+// At most a screenful: past MostProblemsShown, the last line counts the rest.
+std::vector<std::string> screenful(std::vector<std::string> problems)
+{
+    if (problems.size() <= MostProblemsShown)
+        return problems;
+    const std::size_t rest = problems.size() - (MostProblemsShown - 1);
+    problems.resize(MostProblemsShown - 1);
+    //: The last line of a long list of problems with the settings. %1: how many more there are (2 or more).
+    problems.push_back(text::format(text::translate("Web", "… und %1 weitere Zeilen, die nicht gelten."),
+                                    {text::number(rest)}));
+    return problems;
+}
+
+// The one short line over the window: a problem as it is, several counted.
+std::string lineFor(const std::vector<std::string> &problems)
+{
+    if (problems.size() <= 1)
+        return problems.empty() ? std::string() : problems.front();
+    //: The line over the game when the settings have several problems. %1: how many.
+    return text::format(text::translate("Web", "Nicht alles gilt, wie es dasteht: %1 Hinweise, aufgelistet unter "
+                                               "?einstellungen."),
+                        {text::number(problems.size())});
+}
+
 } // namespace
 
-Parameters readParameters(std::string_view query, std::optional<std::string_view> settingsFile,
-                          std::string_view browserLanguages, bool inPlatform)
+Parameters readParameters(std::string_view query, const SettingsFile &settingsFile, std::string_view browserLanguages,
+                          bool inPlatform)
 {
     const std::vector<Pair> pairs = pairsOf(query);
     // The language first: every line below is said in it.
-    const std::string sprache = settings::textOf(readAll(pairs, settingsFile).settings, settings::keys::Sprache);
+    std::vector<std::string> unsaid;
+    const std::string sprache =
+        settings::textOf(readAll(pairs, fileSource(settingsFile, unsaid)).settings, settings::keys::Sprache);
     Parameters result;
     result.sprache = sprache.empty() ? text::catalogueChoice(browserLanguages) : sprache;
     text::useCatalogue(result.sprache);
 
-    const Asked asked = readAll(pairs, settingsFile);
+    std::vector<std::string> problems;
+    const FileSource file = fileSource(settingsFile, problems);
+    const Asked asked = readAll(pairs, file);
     const settings::Settings &s = asked.settings;
     result.taktMs = asked.taktMs;
     result.classroom = settings::classroomOf(s, GameTickMs);
@@ -187,19 +268,20 @@ Parameters readParameters(std::string_view query, std::optional<std::string_view
         && settings::readSwitchWord(settings::textOf(s, settings::keys::Protokoll)) != false;
 
     result.name = asked.name;
+    result.lehrer = asked.lehrer;
     // Going on is what a platform's attempt is for: only a class that says no starts afresh.
     result.fortsetzen = inPlatform
         && (s.setting(settings::keys::Fortsetzen).source == settings::Source::Default
             || settings::isOn(s, settings::keys::Fortsetzen));
     result.klassenEinstellungen = settings::asFileText(s);
 
-    result.problems = s.warnings;
-    for (const Problem &p : asked.problems)
-        result.problems.push_back(worded(p));
+    problems.insert(problems.end(), s.warnings.begin(), s.warnings.end());
     if (const std::string line = desktopOnlyLine(s, inPlatform); !line.empty())
-        result.problems.push_back(line);
+        problems.push_back(line);
+    result.problemsLine = lineFor(problems);
+    result.problems = screenful(std::move(problems));
     if (asked.einstellungen)
-        result.einstellungen = described(s, settingsFile.has_value(), result.problems);
+        result.einstellungen = described(s, file.text.has_value() && file.name == SettingsFileName, result.problems);
     return result;
 }
 

@@ -69,7 +69,7 @@ void theBrowsersLanguageHoldsUnlessTheAddressNamesOne()
         {"?sprache=fr", "en-US", "en"},
     };
     for (const auto &c : cases)
-        EXPECT(web::readParameters(c.query, std::nullopt, c.browser).sprache == c.sprache);
+        EXPECT(web::readParameters(c.query, {}, c.browser).sprache == c.sprache);
 }
 
 // The keys as the desktop takes them, in the address and in the file next to the page.
@@ -87,19 +87,19 @@ void theSettingsSetUpTheGame()
 
     // The file's Gesperrt= holds against the address; the lock asks for the full screen.
     const web::Parameters fixed = web::readParameters(
-        "?startniveau=4&kiosk=nein&sprache=en", "Startniveau=2\nKiosk=ja\nSprache=uk\nGesperrt=Startniveau,Kiosk\n");
+        "?startniveau=4&kiosk=nein&sprache=en", {"Startniveau=2\nKiosk=ja\nSprache=uk\nGesperrt=Startniveau,Kiosk\n"});
     EXPECT(fixed.sprache == "en");
     EXPECT(fixed.classroom.startpunkte == 25 && fixed.classroom.kiosk && fixed.vollbild);
     EXPECT(fixed.problems
            == (std::vector<std::string>{"?startniveau: Startniveau stays at Startniveau=2, as fixed by mosaika.conf.",
                                         "?kiosk: Kiosk stays at Kiosk=ja, as fixed by mosaika.conf."}));
 
-    const web::Parameters locked = web::readParameters("?sprache=en", "Sprache=de\nGesperrt=Sprache\n");
+    const web::Parameters locked = web::readParameters("?sprache=en", {"Sprache=de\nGesperrt=Sprache\n"});
     EXPECT(locked.sprache == "de");
     EXPECT(locked.problems.size() == 1);
 
     // A bad line of the file is named by its number; the file's name, not a path.
-    const web::Parameters bad = web::readParameters("", "Muster=ja\nRuhezeit=5\n");
+    const web::Parameters bad = web::readParameters("", {"Muster=ja\nRuhezeit=5\n"});
     EXPECT(bad.muster);
     EXPECT(bad.problems
            == std::vector<std::string>{"mosaika.conf:2: Ruhezeit=5 geht nicht, erlaubt ist eine ganze Zahl von 180 "
@@ -109,7 +109,7 @@ void theSettingsSetUpTheGame()
 // ?einstellungen: every setting with its source, and what does not hold, after them.
 void everySettingIsShownWithItsSource()
 {
-    const web::Parameters shown = web::readParameters("?einstellungen&ruhezeit=600&startniveau=x", "Kiosk=ja\n");
+    const web::Parameters shown = web::readParameters("?einstellungen&ruhezeit=600&startniveau=x", {"Kiosk=ja\n"});
     const std::string &text = shown.einstellungen;
     EXPECT(text.find("Datei des Systems: mosaika.conf\n\nStartniveau=1 ") == 0);
     EXPECT(text.find("\nKiosk=ja ") != std::string::npos && text.find(" aus mosaika.conf\n") != std::string::npos);
@@ -140,7 +140,7 @@ void aPlatformGoesOnUnlessTheClassSaysNo()
     };
     for (const Case &c : cases) {
         const web::Parameters p = web::readParameters(
-            c.query, c.file ? std::optional<std::string_view>(c.file) : std::nullopt, {}, c.inPlatform);
+            c.query, {c.file ? std::optional<std::string_view>(c.file) : std::nullopt}, {}, c.inPlatform);
         EXPECT(p.fortsetzen == c.fortsetzen);
         EXPECT((p.problems == std::vector<std::string>{"Im Browser ohne Wirkung: Fortsetzen."}) == c.saidToHaveNoEffect);
     }
@@ -151,9 +151,102 @@ void aPlatformGoesOnUnlessTheClassSaysNo()
 void theClassesSettingsAreWhatTheFileAndTheAddressSet()
 {
     const web::Parameters p =
-        web::readParameters("?takt=5&name=Lena&muster&startniveau=4", "Kiosk=ja\nStartniveau=2\n");
+        web::readParameters("?takt=5&name=Lena&muster&startniveau=4", {"Kiosk=ja\nStartniveau=2\n"});
     EXPECT(p.klassenEinstellungen == "Startniveau=4\nMuster=ja\nKiosk=ja\n");
     EXPECT(web::readParameters("").klassenEinstellungen.empty());
+}
+
+// The problems as the teacher reads them: the file's lines in the file's order, then the
+// address's in its order, at most a screenful, and one short line for the top of the page.
+void theProblemsComeInOrderAndAtMostAScreenful()
+{
+    const web::Parameters p = web::readParameters("?farbe=1&startniveau=9&takt=0",
+                                                  {"Kiosk ja\nFarbe=rot\nMuster=\xff\nRuhezeit=5\n"});
+    const std::vector<std::string> starts = {"mosaika.conf:1: Die Zeile ist weder", "mosaika.conf:2: Den Schlüssel",
+                                             "mosaika.conf:3: Die Zeile ist kein Text", "mosaika.conf:4: Ruhezeit=5",
+                                             "Den Parameter „farbe“", "?startniveau: Startniveau=9", "„0“ geht nicht"};
+    EXPECT(p.problems.size() == starts.size());
+    for (std::size_t i = 0; i < starts.size() && i < p.problems.size(); ++i)
+        EXPECT(p.problems[i].starts_with(starts[i]));
+    EXPECT(p.problemsLine == "Nicht alles gilt, wie es dasteht: 7 Hinweise, aufgelistet unter ?einstellungen.");
+
+    const web::Parameters one = web::readParameters("?farbe=1");
+    EXPECT(one.problemsLine == one.problems.front());
+    EXPECT(web::readParameters("").problemsLine.empty());
+
+    std::string many;
+    for (int line = 0; line < 30; ++line)
+        many += "Ruhezeit=5\n";
+    const web::Parameters full = web::readParameters("?einstellungen", {many});
+    EXPECT(full.problems.size() == web::MostProblemsShown);
+    EXPECT(full.problems[web::MostProblemsShown - 2].starts_with("mosaika.conf:19: "));
+    EXPECT(full.problems.back() == "… und 11 weitere Zeilen, die nicht gelten.");
+    EXPECT(full.problemsLine == "Nicht alles gilt, wie es dasteht: 30 Hinweise, aufgelistet unter ?einstellungen.");
+    EXPECT(full.einstellungen.ends_with("\n… und 11 weitere Zeilen, die nicht gelten."));
+}
+
+// A file larger than any real one is refused whole, in one line, before a line of it is read.
+void aSettingsFileLargerThanAnyRealOneIsRefused()
+{
+    std::string largest = "Startniveau=3\n";
+    largest += std::string(web::LargestSettingsFile - largest.size() - 1, '#') + '\n';
+    const web::Parameters taken = web::readParameters("", {largest});
+    EXPECT(taken.problems.empty() && taken.classroom.startpunkte == 75);
+
+    const web::Parameters refused = web::readParameters("", {largest + "Kiosk\n"});
+    EXPECT(refused.problems
+           == std::vector<std::string>{"mosaika.conf: Die Datei ist größer als 64 KiB, größer als jede echte "
+                                       "Einstellungsdatei; keine ihrer Einstellungen gilt."});
+    EXPECT(refused.classroom.startpunkte == 0);
+}
+
+// Only "not found" means there is no file: a failed request keeps the copy of the last start,
+// and without one the game is locked and keeps its record, whatever the address says; the
+// teacher is told either way.
+void aFailedRequestNeverUnlocksTheGameNorStopsItsRecord()
+{
+    const struct {
+        std::optional<std::string_view> text;
+        std::optional<int> failure;
+        bool locked;
+        bool recorded;
+        std::vector<std::string> problems;
+    } cases[] = {
+        {std::nullopt, std::nullopt, false, false, {}},
+        {"Kiosk=ja\nProtokoll=ja\n", std::nullopt, true, true, {}},
+        {"Kiosk=ja\nProtokoll=ja\n", 503, true, true,
+         {"mosaika.conf: Der Server antwortet mit einem Fehler (503); es gelten die Einstellungen vom letzten Start."}},
+        {"Kiosk=ja\nProtokoll=ja\n", 0, true, true,
+         {"mosaika.conf: Der Server ist nicht zu erreichen; es gelten die Einstellungen vom letzten Start."}},
+        {"Startniveau=2\n", 500, false, false,
+         {"mosaika.conf: Der Server antwortet mit einem Fehler (500); es gelten die Einstellungen vom letzten Start."}},
+        {std::nullopt, 503, true, true,
+         {"mosaika.conf: Der Server antwortet mit einem Fehler (503), und kein früherer Stand ist gespeichert: zur "
+          "Sicherheit ist das Spiel gesperrt und führt ein Protokoll."}},
+        {std::nullopt, 0, true, true,
+         {"mosaika.conf: Der Server ist nicht zu erreichen, und kein früherer Stand ist gespeichert: zur Sicherheit "
+          "ist das Spiel gesperrt und führt ein Protokoll."}},
+    };
+    for (const auto &c : cases) {
+        const web::Parameters p = web::readParameters("", {c.text, c.failure});
+        EXPECT(p.classroom.kiosk == c.locked && p.vollbild == c.locked);
+        EXPECT(p.protokoll == c.recorded);
+        EXPECT(p.problems == c.problems);
+    }
+    // The address cannot undo what stands in for the school's file.
+    const web::Parameters p = web::readParameters("?kiosk=nein&protokoll=nein&einstellungen", {std::nullopt, 503});
+    EXPECT(p.classroom.kiosk && p.protokoll);
+    EXPECT(p.problems.size() == 3);
+    EXPECT(p.einstellungen.find("Kiosk=ja ") != std::string::npos);
+    EXPECT(p.einstellungen.find("aus Ersatz für mosaika.conf, dort festgelegt") != std::string::npos);
+}
+
+// ?lehrer, a teacher's bookmark, opens the teacher's panel; nothing else changes.
+void theTeachersBookmarkOpensThePanel()
+{
+    const web::Parameters p = web::readParameters("?lehrer");
+    EXPECT(p.lehrer && p.problems.empty() && !p.protokoll);
+    EXPECT(!web::readParameters("").lehrer);
 }
 
 } // namespace
@@ -166,5 +259,9 @@ int main()
     everySettingIsShownWithItsSource();
     aPlatformGoesOnUnlessTheClassSaysNo();
     theClassesSettingsAreWhatTheFileAndTheAddressSet();
+    theProblemsComeInOrderAndAtMostAScreenful();
+    aSettingsFileLargerThanAnyRealOneIsRefused();
+    aFailedRequestNeverUnlocksTheGameNorStopsItsRecord();
+    theTeachersBookmarkOpensThePanel();
     return check::result();
 }

@@ -39,7 +39,7 @@ const types = {
 };
 
 // Serves the files of `folder` as any static web server would, and `extra` files (path to
-// their text, typed by their extension) from memory, which the caller may change between
+// their text, typed by their extension, or to an answer { status, body }) from memory, which the caller may change between
 // requests; each with the Cache-Control header `cacheControl` gives for its path. `ownTypes`
 // replaces the types of some extensions, as a learning platform's file handler does; with
 // `session` ("name=value") every request without that cookie is refused. `requests` lists
@@ -64,7 +64,11 @@ export async function startServer({
     };
     if (session && !(request.headers.cookie ?? "").split(/;\s*/).includes(session))
       return send(403, "text/plain", "no session");
-    if (name in extra) return send(200, typeOf(name), extra[name]);
+    if (name in extra) {
+      const page = extra[name];
+      if (typeof page === "string" || page instanceof Buffer) return send(200, typeOf(name), page);
+      return send(page.status, "text/plain; charset=utf-8", page.body ?? "");
+    }
     const file = path.join(root, path.normalize(name));
     if (!file.startsWith(root + path.sep)) return send(403, "text/plain", "forbidden");
     try {

@@ -139,7 +139,8 @@ test("a new build replaces the offline copy: the old cache is gone, the new vers
   try {
     const { page, problems } = await openGame(updating, own.url);
     await waitForOfflineCopy(page);
-    const cacheNames = () => page.evaluate(() => caches.keys());
+    // The build's files; the settings file's copy is kept apart, through every build.
+    const cacheNames = () => page.evaluate(async () => (await caches.keys()).filter((key) => key.startsWith("mosaika ")));
     const [oldCache] = await cacheNames();
 
     // What a new build does: a file changes, and with it the worker's version.
@@ -150,7 +151,10 @@ test("a new build replaces the offline copy: the old cache is gone, the new vers
     await fs.writeFile(worker, (await fs.readFile(worker, "utf8")).replace(version, "0123456789abcdef"));
 
     await page.reload();
-    await page.waitForFunction(async () => (await caches.keys()).length === 1 && (await caches.keys())[0].endsWith(" 0123456789abcdef"));
+    await page.waitForFunction(async () => {
+      const builds = (await caches.keys()).filter((key) => key.startsWith("mosaika "));
+      return builds.length === 1 && builds[0].endsWith(" 0123456789abcdef");
+    });
     assert.notEqual((await cacheNames())[0], oldCache);
     await page.reload();
     const style = await page.evaluate((name) => fetch(name).then((response) => response.text()), styleName);

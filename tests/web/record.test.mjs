@@ -16,13 +16,23 @@ import {
   openGame,
   rightAnswer,
   sharedByTests,
+  startServer,
   text,
   waitForTurn,
+  webFolder,
   withoutDesktop as skip,
 } from "./harness.mjs";
 
 
 const shared = sharedByTests("mosaika-record-");
+
+// A board of level 1 started and its question answered right.
+async function playOneQuestion(page) {
+  assert.equal(await waitForTurn(page), "start");
+  await page.keyboard.press("Enter");
+  assert.equal(await waitForTurn(page), "question");
+  await answerRight(page);
+}
 
 // Two boards of level 1: the first answered wrong, then right; the second right at once.
 async function playTwoQuestions(page) {
@@ -178,9 +188,141 @@ test("a browser that keeps no record: the game goes on and says so once", async 
     })
   );
   await playTwoQuestions(page);
-  const line = "Dieser Browser lässt kein Protokoll speichern; das Spiel geht ohne Protokoll weiter.";
+  const line =
+    "Dieser Browser lässt kein Protokoll speichern (ein privates Fenster oder eine Einstellung); das Spiel geht ohne Protokoll weiter.";
   assert.equal(await text(page, "Adresse"), line);
   assert.equal(await page.$eval("#Adresse", (el) => el.hidden), false);
   assert.deepEqual(problems, []);
   await page.close();
+});
+
+// What the page tells the teacher, one line each.
+const toldLines = (page) => page.$eval("#Adresse", (el) => (el.hidden ? [] : el.textContent.split("\n")));
+const told = {
+  blocked: "Dieser Browser lässt kein Protokoll speichern (ein privates Fenster oder eine Einstellung); das Spiel geht ohne Protokoll weiter.",
+  full: "Der Speicher dieses Browsers ist voll; das Protokoll wird nicht weitergeschrieben.",
+  cleared: "Die Daten dieser Seite wurden während des Spiels gelöscht, mit den Protokollen bis dahin; das Protokoll geht von hier an weiter.",
+  refused: "Der Browser sagt nicht zu, das Protokoll dauerhaft zu behalten (ein privates Fenster löscht es beim Schließen); bitte bald einsammeln.",
+};
+
+test("recording, the page asks the browser to keep the record for good: one that promises says nothing, one that does not (a private window too) is told once", async () => {
+  // A browser that keeps the page's storage for good once asked (as one does for an app on the home screen).
+  const kept = await openGame(shared.browser, shared.server.url, "protokoll=ja&takt=5", (page) =>
+    page.evaluateOnNewDocument(() => {
+      StorageManager.prototype.persisted = async () => window.asked === true;
+      StorageManager.prototype.persist = async () => (window.asked = true);
+    })
+  );
+  await playOneQuestion(kept.page);
+  assert.equal(await kept.page.evaluate(() => window.asked), true);
+  assert.deepEqual(await toldLines(kept.page), []);
+  assert.deepEqual(kept.problems, []);
+  await kept.page.close();
+
+  const privateWindow = await shared.browser.createBrowserContext();
+  const { page, problems } = await openGame(privateWindow, shared.server.url, "protokoll=ja&takt=5");
+  await playTwoQuestions(page);
+  assert.deepEqual(await toldLines(page), [told.refused]);
+  assert.equal((await page.evaluate(() => MosaikaRecord.files())).length, 1);
+  assert.deepEqual(problems, []);
+  await privateWindow.close();
+});
+
+test("the site's data cleared during a game is told once, and the rest of the game is kept, its file whole", async () => {
+  const { page, problems } = await openGame(shared.browser, shared.server.url, "protokoll=ja&takt=5&name=Mia");
+  await playOneQuestion(page);
+  const session = await page.createCDPSession();
+  await session.send("Storage.clearDataForOrigin", { origin: shared.server.url.slice(0, -1), storageTypes: "indexeddb" });
+  await playOneQuestion(page);
+  await playOneQuestion(page);
+  const lines = await toldLines(page);
+  assert.equal(lines.filter((line) => line === told.cleared).length, 1, lines.join("\n"));
+  assert.equal(lines.includes(told.blocked), false);
+  const mine = (await page.evaluate(() => MosaikaRecord.files())).filter((file) => file.name.startsWith("Mia_"));
+  assert.equal(mine.length, 1);
+  const rows = mine[0].text.split("\r\n");
+  assert.ok(rows[0].startsWith("\uFEFF"), "the header first");
+  assert.equal(rows.length, 4, "the header and the two lines after the clearing");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("a full store is told once, as full, and the game goes on", async () => {
+  const { page, problems } = await openGame(shared.browser, shared.server.url, "protokoll=ja&takt=5", (page) =>
+    page.evaluateOnNewDocument(() => {
+      IDBObjectStore.prototype.add = () => {
+        throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+      };
+    })
+  );
+  await playTwoQuestions(page);
+  const lines = await toldLines(page);
+  assert.equal(lines.filter((line) => line === told.full).length, 1, lines.join("\n"));
+  assert.equal(lines.includes(told.blocked), false);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("each copy of the game on a server keeps its own record; the record every copy shared before moves to the first that opens", async () => {
+  const site = path.join(shared.scratch, "site");
+  await fs.mkdir(site);
+  for (const copy of ["5a", "5b"]) await fs.symlink(webFolder, path.join(site, copy));
+  const server = await startServer({ folder: site });
+  try {
+    // A record kept under the name all copies shared before.
+    const before = await shared.browser.newPage();
+    await before.goto(server.url + "5a/nichts");
+    await before.evaluate(
+      () =>
+        new Promise((resolve, reject) => {
+          const req = indexedDB.open("mosaika-protokoll", 1);
+          req.onupgradeneeded = () => req.result.createObjectStore("zeilen", { autoIncrement: true });
+          req.onsuccess = () => {
+            const tx = req.result.transaction("zeilen", "readwrite");
+            tx.objectStore("zeilen").add({ file: "Alt_browser-1_2026-12-01_08-00-00_1.csv", text: "\uFEFFKopf\r\nZeile\r\n" });
+            tx.oncomplete = () => resolve(req.result.close());
+          };
+          req.onerror = () => reject(req.error);
+        })
+    );
+    await before.close();
+
+    const count = async (copy, query) => {
+      const { page, problems } = await openGame(shared.browser, server.url + copy + "/", query);
+      await teachersKeys(page);
+      await page.waitForSelector("#Lehrer");
+      return { page, problems, count: await page.$eval("#LehrerAnzahl", (el) => el.textContent) };
+    };
+    const a = await count("5a", "takt=5");
+    assert.equal(a.count, "Gespeicherte Spiele: 1");
+    // Moved, not copied: the shared store keeps no line of it.
+    const left = await a.page.evaluate(
+      () =>
+        new Promise((resolve) => {
+          indexedDB.open("mosaika-protokoll").onsuccess = (event) => {
+            const db = event.target.result;
+            db.transaction("zeilen").objectStore("zeilen").count().onsuccess = (counted) => resolve(counted.target.result);
+          };
+        })
+    );
+    assert.equal(left, 0);
+    await a.page.close();
+
+    const recorded = await openGame(shared.browser, server.url + "5b/", "takt=5&protokoll=ja&name=Ben");
+    await playOneQuestion(recorded.page);
+    await recorded.page.close();
+    const b = await count("5b", "takt=5");
+    assert.equal(b.count, "Gespeicherte Spiele: 1");
+    await clickText(b.page, "#Lehrer button", "Alle löschen …");
+    await clickText(b.page, "#Lehrer button", "Ja, löschen");
+    await b.page.waitForFunction(() => document.getElementById("LehrerAnzahl").textContent === "Gespeicherte Spiele: 0");
+    await b.page.close();
+
+    const again = await count("5a", "takt=5");
+    assert.equal(again.count, "Gespeicherte Spiele: 1");
+    assert.deepEqual([...a.problems, ...recorded.problems, ...b.problems, ...again.problems], []);
+    await again.page.close();
+  } finally {
+    await server.close();
+  }
 });

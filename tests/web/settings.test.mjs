@@ -117,7 +117,7 @@ test("?einstellungen lists every setting with where it came from, over the game 
   await page.close();
 });
 
-test("locked for the class: no Programm-Ende, full screen at the first tap, only the teacher's keys end the game", async () => {
+test("locked for the class: no Programm-Ende, full screen at the first tap, only the teacher's panel ends the game", async () => {
   const { page, problems } = await openGame(browser, server.url, "kiosk&takt=5");
   assert.equal(await shown(page, "EndeP"), false);
   assert.equal(await shown(page, "SperreP"), true);
@@ -136,19 +136,25 @@ test("locked for the class: no Programm-Ende, full screen at the first tap, only
   await page.keyboard.down("Alt");
   await page.keyboard.down("Shift");
   await page.keyboard.press("KeyE");
+  for (const key of ["Shift", "Alt", "Control"]) await page.keyboard.up(key);
+  await page.waitForSelector("#Lehrer");
+  await page.evaluate(() => [...document.querySelectorAll("#Lehrer button")].find((b) => b.textContent === "Spiel beenden").click());
   await page.waitForFunction(() => document.documentElement.dataset.state === "ended");
   assert.equal(await shown(page, "SpielEnde"), true);
   assert.deepEqual(problems, []);
   await page.close();
 });
 
-test("without the lock, the teacher's keys do nothing and Programm-Ende is there", async () => {
+test("without the lock, the teacher's keys end nothing and Programm-Ende is there", async () => {
   const { page, problems } = await openGame(browser, server.url, "takt=5");
   assert.equal(await shown(page, "EndeP"), true);
   assert.equal(await page.$("#SperreP"), null);
   for (const key of ["Control", "Alt", "Shift"]) await page.keyboard.down(key);
   await page.keyboard.press("KeyE");
   for (const key of ["Control", "Alt", "Shift"]) await page.keyboard.up(key);
+  await page.waitForSelector("#Lehrer");
+  assert.equal(await page.$$eval("#Lehrer button", (all) => all.some((b) => b.textContent === "Spiel beenden")), false);
+  await page.keyboard.press("Escape");
   await page.keyboard.press("Enter");
   assert.equal(await waitForTurn(page), "question");
   assert.equal(await page.evaluate(() => document.fullscreenElement), null);

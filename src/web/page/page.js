@@ -18,6 +18,8 @@ const MosaikaPage = (() => {
   let lastEntry = "ZaehlerE";
   let padShown = false;
   let litKey = null;
+  // What befell the record, for the teacher's panel, each line once.
+  const recordNotes = [];
 
   const css = (rgb) => "#" + (rgb >>> 0).toString(16).padStart(6, "0");
 
@@ -180,9 +182,9 @@ const MosaikaPage = (() => {
     fit();
     addEventListener("resize", fit);
     clock = setInterval(() => post("tick"), layout.tick);
-    const problems = document.getElementById("Adresse");
-    problems.textContent = layout.problems.join("\n");
-    problems.hidden = layout.problems.length === 0;
+    const line = document.getElementById("Adresse");
+    line.addEventListener("click", () => (line.hidden = true));
+    if (layout.problemsLine) tellTeacher(layout.problemsLine);
     applySettings();
     document.documentElement.dataset.state = "running";
   }
@@ -190,13 +192,14 @@ const MosaikaPage = (() => {
   // What the class settings ask of the page itself; the game's own rules have them already.
   function applySettings() {
     if (layout.kiosk) lockForClass();
-    if (layout.kiosk || layout.protokoll) listenForTeacher();
+    listenForTeacher();
     if (layout.protokoll) keepRecord();
     if (layout.vollbild) fullScreenOnTap(layout.kiosk);
     document.documentElement.classList.toggle("ohne-mauszeiger", layout.ohneMauszeiger);
     if (layout.einstellungen) showSettings(layout.einstellungen);
     MosaikaTeacher.classSettings = layout.klassenEinstellungen;
     MosaikaPlatform.whenTrouble(() => tellPlatformTrouble(layout.texts.platform.notSaved));
+    if (layout.lehrer) openTeachersPanel();
   }
 
   // The learning platform does not take the results: said once, above the game, which goes on.
@@ -205,6 +208,14 @@ const MosaikaPage = (() => {
     line.textContent = text;
     line.hidden = false;
     line.addEventListener("click", () => (line.hidden = true), { once: true });
+  }
+
+  // What the teacher should know, in a short line each over the title, away from the board,
+  // until a tap closes them; a line that comes later opens them again with it alone.
+  function tellTeacher(text) {
+    const line = document.getElementById("Adresse");
+    line.textContent = line.hidden || !line.textContent ? text : line.textContent + "\n" + text;
+    line.hidden = false;
   }
 
   // The classroom lock: "Programm-Ende" gives way to an empty panel, which keeps covering what
@@ -220,8 +231,17 @@ const MosaikaPage = (() => {
     end.hidden = true;
   }
 
-  // The teacher's keys, from any moment of the game: with a record they open the teacher's
-  // panel (which also ends a locked game), without one they end the locked game.
+  // The teacher's panel, with the record this browser keeps, whatever the address says, what
+  // the teacher should know, and, locked for the class, the end of the game.
+  function openTeachersPanel() {
+    if (document.documentElement.dataset.state === "ended") return;
+    const notes = [...layout.problems, ...recordNotes];
+    MosaikaTeacher.open(layout.texts.teacher, layout.kiosk ? endByTeacher : null, notes);
+  }
+
+  // The teacher's ways into the panel from any moment of the game: the teacher's keys, and on
+  // a touch screen the title held for a while, which no child's tap does by chance. The
+  // press's end is no click on the title: the panel has made the game inert by then.
   function listenForTeacher() {
     addEventListener(
       "keydown",
@@ -230,11 +250,20 @@ const MosaikaPage = (() => {
         if (!teachers || event.repeat || document.documentElement.dataset.state !== "running") return;
         event.preventDefault();
         event.stopPropagation();
-        if (layout.protokoll) MosaikaTeacher.open(layout.texts.teacher, layout.kiosk ? endByTeacher : null);
-        else endByTeacher();
+        openTeachersPanel();
       },
       true
     );
+    const title = parts.get("TitelP");
+    let hold = null;
+    const letGo = () => clearTimeout(hold);
+    title.addEventListener("pointerdown", (event) => {
+      letGo();
+      if (event.isPrimary) hold = setTimeout(openTeachersPanel, layout.teacherHold);
+    });
+    for (const end of ["pointerup", "pointercancel", "pointerleave"]) title.addEventListener(end, letGo);
+    // A long press opens no menu of the browser's, which would break off the hold.
+    title.addEventListener("contextmenu", (event) => event.preventDefault());
   }
 
   function endByTeacher() {
@@ -242,15 +271,15 @@ const MosaikaPage = (() => {
     if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
   }
 
-  // The record's storage failing (blocked in a private window, or full) is said once, in the
-  // page's line for what does not work; the game goes on.
+  // Whatever may lose the record (a browser that keeps nothing, a full store, the site's data
+  // cleared, no promise to keep it) is told once, in the teacher's line and panel; the game goes on.
   function keepRecord() {
     MosaikaRecord.whenProblem((kind) => {
-      const problems = document.getElementById("Adresse");
       const line = layout.texts.record[kind];
-      problems.textContent = problems.textContent ? problems.textContent + "\n" + line : line;
-      problems.hidden = false;
+      recordNotes.push(line);
+      tellTeacher(line);
     });
+    MosaikaRecord.keep();
   }
 
   // A page may fill the screen only when the user does something: at the first tap or key,
@@ -661,13 +690,14 @@ const MosaikaPage = (() => {
 // The faces: the window is laid out once, in them, not first in a stand-in and then again.
 const facesLoaded = Promise.all([...document.fonts].map((face) => face.load().catch(() => null)));
 
-// The school's settings file, asked for by the page's head (index.html). null: there is none.
-const MosaikaSettingsFile = { text: null };
+// The school's settings file, asked for by the page's head (index.html): its text (null:
+// there is none) and why the server's could not be had (null: it could).
+const MosaikaSettingsFile = { text: null, failure: null };
 
 function awaitFiles() {
   Module.addRunDependency("files");
-  Promise.all([MosaikaSettingsFileRead, facesLoaded]).then(([text]) => {
-    MosaikaSettingsFile.text = text;
+  Promise.all([MosaikaSettingsFileRead, facesLoaded]).then(([file]) => {
+    Object.assign(MosaikaSettingsFile, file);
     Module.removeRunDependency("files");
   });
 }

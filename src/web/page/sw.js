@@ -16,6 +16,9 @@ self.addEventListener("install", (event) => {
       .open(CACHE)
       // Checked with the server: a file the browser keeps over HTTP may be older than this build.
       .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: "no-cache" }))))
+      // And the server's word on the settings file, for a start without network that comes
+      // before the page ever asked for it through this worker.
+      .then(() => freshSettings(new Request(SETTINGS, { cache: "no-store" })).catch(() => {}))
       .then(() => self.skipWaiting())
   );
 });
@@ -32,20 +35,32 @@ self.addEventListener("activate", (event) => {
 });
 
 // The school's settings file, which IT may change or remove at any time and which no build
-// lists: from the network whenever there is one, the copy kept only for when there is none.
+// lists: from the network whenever there is one. The server's last word on it, the file or
+// "not found" (404, 410), is kept for when there is none; when the server fails or cannot be
+// reached, that word answers, a file marked with the failure (the status, 0 for no answer),
+// and is never thrown away for it. Kept apart from the build's files, so that a new build
+// does not take it away.
 const SETTINGS = new URL("mosaika.conf", self.registration.scope).href;
+const SETTINGS_COPY = "mosaika-einstellungen " + self.registration.scope;
 
 function freshSettings(request) {
-  return caches.open(CACHE).then((cache) =>
-    fetch(request).then(
+  return caches.open(SETTINGS_COPY).then((cache) => {
+    const lastWord = (failure) =>
+      cache.match(SETTINGS).then((kept) => {
+        if (!kept?.ok) return kept;
+        const headers = new Headers(kept.headers);
+        headers.set("Mosaika-Failure", failure);
+        return new Response(kept.body, { status: 200, headers });
+      });
+    return fetch(request).then(
       (response) => {
-        const kept = response.ok ? cache.put(SETTINGS, response.clone()) : cache.delete(SETTINGS);
-        return kept.then(() => response);
+        if (response.ok || response.status === 404 || response.status === 410)
+          return cache.put(SETTINGS, response.clone()).then(() => response);
+        return lastWord(String(response.status)).then((kept) => kept || response);
       },
-      // Without network and without a copy there is none, as the server says when it has none.
-      () => cache.match(SETTINGS).then((copy) => copy || new Response("", { status: 404, statusText: "Not Found" }))
-    )
-  );
+      () => lastWord("0").then((kept) => kept || Response.error())
+    );
+  });
 }
 
 self.addEventListener("fetch", (event) => {
