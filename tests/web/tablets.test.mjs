@@ -108,9 +108,13 @@ test("a tablet turned upright and back lays the game out anew, the word on a pho
   const { page, problems } = await openGame(shared.browser, shared.server.url, "takt=5", device(1024, 768));
   const across = await measure(page);
   await device(768, 1024)(page);
-  await page.waitForFunction(() => document.getElementById("MosaikaF").getBoundingClientRect().width <= innerWidth + 0.5);
+  // The pad goes under the window.
+  await page.waitForFunction(() => {
+    const window = document.getElementById("MosaikaF").getBoundingClientRect();
+    return document.getElementById("ZiffernblockP").getBoundingClientRect().top > window.top + window.height / 2;
+  });
   const upright = await measure(page);
-  assert.ok(upright.pad.top > upright.window.top + upright.window.height / 2, JSON.stringify(upright));
+  assert.ok(Math.abs(upright.window.width - 768) < 1, JSON.stringify(upright));
   await device(1024, 768)(page);
   await page.waitForFunction((width) => document.getElementById("MosaikaF").getBoundingClientRect().width === width, {}, across.window.width);
   await device(600, 1024)(page);
