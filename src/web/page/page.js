@@ -331,8 +331,9 @@ const MosaikaPage = (() => {
   }
 
   // How the window and the pad share a screen of the given size: the pad beside the window,
-  // or under it, whichever shows the window larger; under it, the pad may shrink to
-  // `smallestPad` of the window's scale, so that an upright tablet's window takes its width.
+  // or under it (as far from the window as from the screen's edge), whichever shows the
+  // window larger; under it, the pad may shrink to `smallestPad` of the window's scale, so
+  // that an upright tablet's window takes its width.
   // `scale` is the window's, `padScale` the pad's within the window.
   const smallestPad = 0.6;
 
@@ -342,9 +343,9 @@ const MosaikaPage = (() => {
     if (!padShown) return { scale: fitting(width, height), under: false, padScale: 1 };
     const beside = fitting(width + pad.growth, height);
     const gap = pad.growth - pad.w;
-    const under = fitting(width, height + gap + pad.h * smallestPad);
+    const under = fitting(width, height + 2 * gap + pad.h * smallestPad);
     if (beside >= under) return { scale: beside, under: false, padScale: 1 };
-    return { scale: under, under: true, padScale: Math.min(1, (screenHeight / under - height - gap) / pad.h) };
+    return { scale: under, under: true, padScale: Math.min(1, (screenHeight / under - height - 2 * gap) / pad.h) };
   }
 
   // Whether the question can be read at this scale.
@@ -367,7 +368,7 @@ const MosaikaPage = (() => {
       const [w, h] = [padLayout.w * padScale, padLayout.h * padScale];
       setBounds(pad, { x: (width - w) / 2, y: height + gap, w: padLayout.w, h: padLayout.h });
       pad.style.transform = `scale(${padScale})`;
-      height += gap + h;
+      height += 2 * gap + h;
     } else {
       setBounds(pad, padLayout);
       pad.style.transform = "";
