@@ -1721,6 +1721,16 @@ Den.</translation>
         <extracomment>The line over the game when the settings have several problems. %1: how many.</extracomment>
         <translation>Not everything applies as written: %1 notes, listed under ?einstellungen.</translation>
     </message>
+    <message>
+        <source>Der Bildschirm ist zu schmal für das Spiel. Drehe das Gerät bitte quer.</source>
+        <extracomment>Shown instead of the game on a device held upright whose screen is too narrow for it.</extracomment>
+        <translation>The screen is too narrow for the game. Please turn the device sideways.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist zu klein für das Spiel. Spiele bitte an einem Tablet oder Computer, oder mach das Fenster größer.</source>
+        <extracomment>Shown instead of the game on a screen (a phone, a small window) too small to read it.</extracomment>
+        <translation>The screen is too small for the game. Please play on a tablet or a computer, or make the window larger.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

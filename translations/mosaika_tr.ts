@@ -1716,6 +1716,16 @@ Payda</translation>
         <extracomment>The line over the game when the settings have several problems. %1: how many.</extracomment>
         <translation>Her şey yazıldığı gibi geçerli değil: %1 not, ?einstellungen altında listeleniyor.</translation>
     </message>
+    <message>
+        <source>Der Bildschirm ist zu schmal für das Spiel. Drehe das Gerät bitte quer.</source>
+        <extracomment>Shown instead of the game on a device held upright whose screen is too narrow for it.</extracomment>
+        <translation>Ekran oyun için çok dar. Lütfen cihazı yan çevir.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist zu klein für das Spiel. Spiele bitte an einem Tablet oder Computer, oder mach das Fenster größer.</source>
+        <extracomment>Shown instead of the game on a screen (a phone, a small window) too small to read it.</extracomment>
+        <translation>Ekran oyun için çok küçük. Lütfen bir tablette ya da bilgisayarda oyna veya pencereyi büyüt.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

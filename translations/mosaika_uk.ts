@@ -1719,6 +1719,16 @@ Nenner</source>
         <extracomment>The line over the game when the settings have several problems. %1: how many.</extracomment>
         <translation>Не все діє так, як написано: %1 приміток, перелічених у ?einstellungen.</translation>
     </message>
+    <message>
+        <source>Der Bildschirm ist zu schmal für das Spiel. Drehe das Gerät bitte quer.</source>
+        <extracomment>Shown instead of the game on a device held upright whose screen is too narrow for it.</extracomment>
+        <translation>Екран завузький для гри. Будь ласка, поверни пристрій горизонтально.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist zu klein für das Spiel. Spiele bitte an einem Tablet oder Computer, oder mach das Fenster größer.</source>
+        <extracomment>Shown instead of the game on a screen (a phone, a small window) too small to read it.</extracomment>
+        <translation>Екран замалий для гри. Будь ласка, грай на планшеті чи комп’ютері або збільш вікно.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

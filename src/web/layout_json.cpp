@@ -315,6 +315,18 @@ std::string platformTexts()
     });
 }
 
+// What the page says instead of the game on a screen too small to read it: turn the device
+// where it would fit across, else another device.
+std::string screenTexts()
+{
+    return translated({
+        //: Shown instead of the game on a device held upright whose screen is too narrow for it.
+        {"turn", QT_TRANSLATE_NOOP("Web", "Der Bildschirm ist zu schmal für das Spiel. Drehe das Gerät bitte quer.")},
+        //: Shown instead of the game on a screen (a phone, a small window) too small to read it.
+        {"larger", QT_TRANSLATE_NOOP("Web", "Der Bildschirm ist zu klein für das Spiel. Spiele bitte an einem Tablet oder Computer, oder mach das Fenster größer.")},
+    });
+}
+
 std::string pageTexts()
 {
     //: The page's notice after "Programm-Ende" in the browser, where a tab cannot close itself.
@@ -323,7 +335,21 @@ std::string pageTexts()
     const std::string again = text::translate("Web", "Neues Spiel");
     return '{' + field("ended", quoted(ended)) + ',' + field("newGame", quoted(again)) + ','
         + field("record", recordTexts()) + ',' + field("teacher", teacherTexts()) + ','
-        + field("platform", platformTexts()) + '}';
+        + field("platform", platformTexts()) + ',' + field("screen", screenTexts()) + '}';
+}
+
+// The question's text at the smallest size a child reads it from a tablet at arm's length, in
+// CSS pixels: on a smaller screen the page asks for another one rather than show the game.
+std::string readable()
+{
+    return '{' + field("part", quoted("AufgabeM")) + ',' + number("px", 12) + '}';
+}
+
+// The check field lies over the result field, whose words and figures are then nobody's to
+// read: the eye does not see them, a screen reader should not say them.
+std::string covers()
+{
+    return '{' + field("CheckP", quoted("ErgebnisP")) + '}';
 }
 
 // What the settings ask of the page itself: the aids, the record, the lock, ?einstellungen, the
@@ -359,7 +385,8 @@ std::string layoutJson(const Parameters &parameters)
         + number("colour", window::windowDesignColour()) + ',' + field("font", font(window::windowFont()))
         + ',' + field("parts", list(parts)) + ',' + field("clickable", list(clickable)) + ','
         + field("texts", pageTexts()) + ',' + field("patterns", patterns()) + ','
-        + field("pad", numberPad()) + ',' + field("board", board()) + '}';
+        + field("pad", numberPad()) + ',' + field("board", board()) + ',' + field("readable", readable()) + ','
+        + field("covers", covers()) + '}';
 }
 
 } // namespace web

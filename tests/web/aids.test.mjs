@@ -317,3 +317,71 @@ test("every text stands whole in its box in each language: at the start, at a qu
     await page.close();
   }
 });
+
+test("Tab reaches every control in the window's order, the title and Programm-Ende too; Enter and the space bar press them", async () => {
+  const { page, problems } = await firstQuestion("takt=5");
+  const walk = async (count) => {
+    const seen = [];
+    for (let i = 0; i < count; i++) {
+      await page.keyboard.press("Tab");
+      seen.push(await page.evaluate(() => document.activeElement.id));
+    }
+    return seen;
+  };
+  await page.focus("#AufgabeM");
+  assert.deepEqual(await walk(6), ["SpielP", "ZaehlerE", "NennerE", "CheckB", "TitelP", "EndeP"]);
+  await page.focus("#TitelP");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.getElementById("WidmungsM").checkVisibility());
+  await page.click("#WidmungsM");
+  await page.waitForFunction(() => !document.getElementById("WidmungsM").checkVisibility());
+  await page.focus("#EndeP");
+  await page.keyboard.press("Space");
+  await page.waitForFunction(() => document.documentElement.dataset.state === "ended");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// Every node of the accessibility tree that a screen reader reads, as "role: name".
+async function readNodes(page) {
+  const lines = [];
+  const walk = (node) => {
+    lines.push(`${node.role}: ${node.name ?? ""}${node.level ? ` (level ${node.level})` : ""}`);
+    for (const child of node.children ?? []) walk(child);
+  };
+  walk(await page.accessibility.snapshot());
+  return lines;
+}
+
+test("one heading names the game; the result field's words are not read while the check field covers them", async () => {
+  const { page, problems } = await firstQuestion("takt=5");
+  const read = await readNodes(page);
+  assert.deepEqual(read.filter((line) => line.startsWith("heading")), ["heading: Mosaika II (level 1)"]);
+  assert.deepEqual(read.filter((line) => /^StaticText: (Zähler|Nenner)$/.test(line)), []);
+  const resultField = async () => page.accessibility.snapshot({ root: await page.$("#ErgebnisP"), interestingOnly: false });
+  assert.equal(await resultField(), null);
+  // Once the check field has given way, the solution is read.
+  const right = await rightAnswer(page);
+  await answer(page, right.numerator, right.denominator);
+  await page.waitForFunction(() => !document.getElementById("CheckP").checkVisibility());
+  const field = await resultField();
+  assert.equal(field.name, "Ergebnis");
+  const figures = [];
+  const walk = (node) => (node.role === "StaticText" ? figures.push(node.name) : (node.children ?? []).forEach(walk));
+  walk(field);
+  assert.deepEqual(figures, [String(right.numerator), String(right.denominator)]);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("two fingers zoom the page on a tablet, and the window keeps its size under the zoom", async () => {
+  const { page, problems } = await openGame(shared.browser, shared.server.url, "takt=5", device(768, 1024));
+  const width = () => page.$eval("#MosaikaF", (el) => el.getBoundingClientRect().width);
+  const before = await width();
+  const session = await page.createCDPSession();
+  await session.send("Input.synthesizePinchGesture", { x: 300, y: 300, scaleFactor: 2, gestureSourceType: "mouse" });
+  assert.ok((await page.evaluate(() => visualViewport.scale)) > 1.5);
+  assert.equal(await width(), before);
+  assert.deepEqual(problems, []);
+  await page.close();
+});

@@ -146,10 +146,15 @@ test("the whole game ran without a script error, a console error or a failed req
   assert.deepEqual(game.problems, []);
 });
 
-test("no serious or critical accessibility finding at the start, at a question and at the victory", async () => {
+test("no serious or critical accessibility finding at the start, at a question, mid-board and at the victory", async () => {
   const findings = [];
   const { page, problems } = await openGame(shared.browser, shared.server.url, "takt=5");
   findings.push(...(await audit(page)));
+  await page.keyboard.press("Enter");
+  assert.equal(await waitForTurn(page), "question");
+  findings.push(...(await audit(page)));
+  // Mid-board: a share in the sum row, the board's next question open.
+  await play(page, (turn) => turn === "continue");
   await page.keyboard.press("Enter");
   assert.equal(await waitForTurn(page), "question");
   findings.push(...(await audit(page)));

@@ -20,6 +20,7 @@ const MosaikaPage = (() => {
   let litKey = null;
   // What befell the record, for the teacher's panel, each line once.
   const recordNotes = [];
+  let rows = new Map(); // each component's row of the layout, by name
 
   const css = (rgb) => "#" + (rgb >>> 0).toString(16).padStart(6, "0");
 
@@ -59,6 +60,15 @@ const MosaikaPage = (() => {
         input.readOnly = row.readOnly;
         input.addEventListener("input", () => post("typed " + row.name));
         input.addEventListener("focus", () => (lastEntry = row.name));
+        // A finger on an entry brings the focus without the device's keyboard, which the pad
+        // replaces (see keepKeyboardAway): the tap's own focus would summon it. The caret
+        // stands at the end, where the pad adds its digits.
+        input.addEventListener("pointerdown", (event) => {
+          if (event.pointerType === "mouse") return;
+          event.preventDefault();
+          input.focus({ preventScroll: true });
+          input.setSelectionRange(input.value.length, input.value.length);
+        });
         return input;
       }
       case "button": {
@@ -122,6 +132,22 @@ const MosaikaPage = (() => {
     return !(el.disabled || el.getAttribute("aria-disabled") === "true");
   }
 
+  // A control of the window that Enter presses when it has the focus: a button, or a panel
+  // that acts as one.
+  function pressable(el) {
+    if (!el || parts.get(el.id) !== el || !isEnabled(el)) return false;
+    return el instanceof HTMLButtonElement || el.getAttribute("role") === "button";
+  }
+
+  // What a click or a tap gives the focus, as on the desktop: the entries, the buttons and
+  // the memos that stay open; on a label or a panel the focus stays where it was, so that
+  // typing and the pad go on into the entry.
+  function takesFocusOnClick(el) {
+    if (el instanceof HTMLInputElement || el instanceof HTMLButtonElement) return true;
+    const row = el && rows.get(el.id);
+    return !!row && row.kind === "memo" && !row.closesOnClick;
+  }
+
   // What the keyboard reaches, in the desktop's order: depth first, siblings by their order.
   function tabChain(parent) {
     const children = layout.parts.filter((row) => (row.parent || null) === parent && row.tabOrder >= 0);
@@ -131,6 +157,7 @@ const MosaikaPage = (() => {
 
   function build(given) {
     layout = given;
+    rows = new Map(layout.parts.map((row) => [row.name, row]));
     document.documentElement.lang = layout.language;
     const root = document.createElement("div");
     root.id = "MosaikaF";
@@ -158,6 +185,7 @@ const MosaikaPage = (() => {
       el.hidden = !row.visible;
       setFlag(row.name, "enabled", row.enabled);
     });
+    for (const name of Object.keys(layout.covers)) cover(name, !parts.get(name).hidden);
     // Children in the keyboard's order first, so that Tab walks them as on the desktop.
     const ordered = [...layout.parts].sort((a, b) => {
       const ia = chain.indexOf(a.name);
@@ -165,6 +193,9 @@ const MosaikaPage = (() => {
       return (ia < 0 ? Infinity : ia) - (ib < 0 ? Infinity : ib);
     });
     for (const row of ordered) (row.parent ? parts.get(row.parent) : root).appendChild(parts.get(row.name));
+    root.addEventListener("pointerdown", (event) => {
+      if (!takesFocusOnClick(event.target.closest("[id]"))) event.preventDefault();
+    });
     for (const name of layout.clickable) {
       const el = parts.get(name);
       el.addEventListener("click", (event) => {
@@ -178,6 +209,7 @@ const MosaikaPage = (() => {
     again.textContent = layout.texts.newGame;
     again.addEventListener("click", () => location.reload());
     buildPatterns(root);
+    buildSmallScreenNotice();
     buildPad(root);
     fit();
     addEventListener("resize", fit);
@@ -330,19 +362,78 @@ const MosaikaPage = (() => {
     // A panel that acts as a button and holds other texts is named by what it shows.
     const holds = layout.parts.some((child) => child.parent === row.name);
     const named = row.kind !== "label" || (roles[a11y.kind] && !(a11y.kind === "button" && holds));
+    // A panel that acts as a button and has no button under it to take the focus takes it
+    // itself, in the keyboard's order.
+    if (tabbed && row.kind === "label" && a11y.kind === "button" && layout.clickable.includes(row.name)) el.tabIndex = 0;
     if (a11y.name && named) el.setAttribute("aria-label", a11y.name);
     if (a11y.description && named) el.setAttribute("aria-description", a11y.description);
   }
 
-  // The whole window scaled to the browser's, keeping its proportions, centred.
+  // How the window and the pad share a screen of the given size: the pad beside the window,
+  // or under it (as far from the window as from the screen's edge), whichever shows the
+  // window larger; under it, the pad may shrink to `smallestPad` of the window's scale, so
+  // that an upright tablet's window takes its width.
+  // `scale` is the window's, `padScale` the pad's within the window.
+  const smallestPad = 0.6;
+
+  function arrangement(screenWidth, screenHeight) {
+    const { width, height, pad } = layout;
+    const fitting = (w, h) => Math.min(screenWidth / w, screenHeight / h);
+    if (!padShown) return { scale: fitting(width, height), under: false, padScale: 1 };
+    const beside = fitting(width + pad.growth, height);
+    const gap = pad.growth - pad.w;
+    const under = fitting(width, height + 2 * gap + pad.h * smallestPad);
+    if (beside >= under) return { scale: beside, under: false, padScale: 1 };
+    return { scale: under, under: true, padScale: Math.min(1, (screenHeight / under - height - 2 * gap) / pad.h) };
+  }
+
+  // Whether the question can be read at this scale.
+  function readableAt(scale) {
+    return rows.get(layout.readable.part).font.px * scale >= layout.readable.px;
+  }
+
+  // The whole window scaled to the browser's, keeping its proportions, centred; on a screen
+  // too small to read it, a word on what to do instead. The layout viewport's size, not the
+  // visual one: a pinch zoom enlarges the game rather than shrinking it back.
   function fit() {
+    const [screenWidth, screenHeight] = [document.documentElement.clientWidth, document.documentElement.clientHeight];
+    const { scale, under, padScale } = arrangement(screenWidth, screenHeight);
     const root = parts.get("MosaikaF");
-    const width = layout.width + (padShown ? layout.pad.growth : 0);
+    const padLayout = layout.pad;
+    const pad = document.getElementById("ZiffernblockP");
+    const gap = padLayout.growth - padLayout.w;
+    let [width, height] = [layout.width, layout.height];
+    if (under) {
+      const [w, h] = [padLayout.w * padScale, padLayout.h * padScale];
+      setBounds(pad, { x: (width - w) / 2, y: height + gap, w: padLayout.w, h: padLayout.h });
+      pad.style.transform = `scale(${padScale})`;
+      height += 2 * gap + h;
+    } else {
+      setBounds(pad, padLayout);
+      pad.style.transform = "";
+      if (padShown) width += padLayout.growth;
+    }
     root.style.width = width + "px";
-    const scale = Math.min(innerWidth / width, innerHeight / layout.height);
-    const left = (innerWidth - width * scale) / 2;
-    const top = (innerHeight - layout.height * scale) / 2;
+    root.style.height = height + "px";
+    const left = (screenWidth - width * scale) / 2;
+    const top = (screenHeight - height * scale) / 2;
     root.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+
+    const notice = document.getElementById("ZuKlein");
+    notice.hidden = readableAt(scale);
+    if (!notice.hidden) {
+      const turned = arrangement(screenHeight, screenWidth).scale;
+      notice.textContent = readableAt(turned) ? layout.texts.screen.turn : layout.texts.screen.larger;
+    }
+  }
+
+  // The word in place of the game on a screen too small for it (see fit).
+  function buildSmallScreenNotice() {
+    const notice = document.createElement("p");
+    notice.id = "ZuKlein";
+    notice.setAttribute("role", "alert");
+    notice.hidden = true;
+    document.body.appendChild(notice);
   }
 
   function setFlag(name, flag, on) {
@@ -350,6 +441,7 @@ const MosaikaPage = (() => {
     switch (flag) {
       case "shown":
         el.hidden = !on;
+        cover(name, on);
         break;
       case "enabled":
         if (el instanceof HTMLButtonElement || el instanceof HTMLInputElement) el.disabled = !on;
@@ -369,6 +461,14 @@ const MosaikaPage = (() => {
         el.classList.toggle("bevel", on);
         break;
     }
+  }
+
+  // What a shown panel covers is not read to screen readers either (see layout.covers).
+  function cover(name, on) {
+    const covered = layout.covers[name];
+    if (!covered) return;
+    if (on) parts.get(covered).setAttribute("aria-hidden", "true");
+    else parts.get(covered).removeAttribute("aria-hidden");
   }
 
   function flag(name, which) {
@@ -417,12 +517,11 @@ const MosaikaPage = (() => {
   }
 
   // The board is a grid, one control for the keyboard that its keys walk square by square;
-  // a click on it keeps the focus where it is.
+  // a click on it keeps the focus where it is, as on any panel.
   function createCells(count) {
     const board = parts.get(layout.board.name);
     board.setAttribute("role", "grid");
     board.tabIndex = -1;
-    board.addEventListener("mousedown", (event) => event.preventDefault());
     board.addEventListener("keydown", (event) => {
       if (!layout.board.keys.includes(event.key)) return;
       event.preventDefault();
@@ -580,15 +679,31 @@ const MosaikaPage = (() => {
     const coarse = matchMedia("(pointer: coarse)");
     if (layout.ziffernblock || coarse.matches) showPad();
     coarse.addEventListener("change", () => coarse.matches && showPad());
-    // The first touch shows it too, once the tap has done its click.
+    // The first touch shows it too, once the tap has done its click; the device's keyboard
+    // stays away from that tap on.
     let touched = false;
-    addEventListener("pointerdown", (event) => (touched = touched || event.pointerType === "touch"), true);
+    addEventListener(
+      "pointerdown",
+      (event) => {
+        if (touched || event.pointerType !== "touch") return;
+        touched = true;
+        keepKeyboardAway();
+      },
+      true
+    );
     addEventListener("click", () => touched && setTimeout(showPad), true);
+  }
+
+  // While the pad stands, no focus of an entry, the game's or a tap's, summons the device's
+  // keyboard over the board; a physical keyboard still types into the entries.
+  function keepKeyboardAway() {
+    for (const row of layout.parts) if (row.kind === "entry") parts.get(row.name).inputMode = "none";
   }
 
   function showPad() {
     if (padShown) return;
     padShown = true;
+    keepKeyboardAway();
     const pad = document.getElementById("ZiffernblockP");
     pad.hidden = false;
     for (const button of pad.children) fitCaption(button);
@@ -624,7 +739,7 @@ const MosaikaPage = (() => {
   // Enter where no button has the focus is the game's to decide; a focused button presses itself.
   function pressEnter() {
     const focused = document.activeElement;
-    if (focused instanceof HTMLButtonElement && parts.get(focused.id) === focused && !focused.disabled) focused.click();
+    if (pressable(focused)) focused.click();
     else post("enter");
   }
 
@@ -636,6 +751,12 @@ const MosaikaPage = (() => {
       return;
     }
     if (event.key === "Tab" && tabAroundBoard(event)) return;
+    // A panel that acts as a button is pressed by Enter and the space bar, as a button is.
+    if ((event.key === "Enter" || event.key === " ") && !(event.target instanceof HTMLButtonElement) && pressable(event.target)) {
+      event.preventDefault();
+      event.target.click();
+      return;
+    }
     const key = layout.pad.keys.findIndex((k) => k.keyboard === event.key);
     if (key >= 0 && padShown) light(key);
     if (event.key !== "Enter" || event.target instanceof HTMLButtonElement) return;
