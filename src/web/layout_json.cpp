@@ -338,11 +338,13 @@ std::string pageTexts()
         + field("platform", platformTexts()) + ',' + field("screen", screenTexts()) + '}';
 }
 
-// The question's text at the smallest size a child reads it from a tablet at arm's length, in
-// CSS pixels: on a smaller screen the page asks for another one rather than show the game.
+// The question's text at the smallest size a child still reads it, in CSS pixels: on a
+// smaller screen the page asks for another one rather than show the game. A learning
+// platform's frame beside its course menu (some 650 × 660) shows it at 11 pixels; a phone at
+// 8 or less.
 std::string readable()
 {
-    return '{' + field("part", quoted("AufgabeM")) + ',' + number("px", 12) + '}';
+    return '{' + field("part", quoted("AufgabeM")) + ',' + number("px", 10) + '}';
 }
 
 // The check field lies over the result field, whose words and figures are then nobody's to

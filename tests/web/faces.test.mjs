@@ -99,7 +99,10 @@ function woff2Cmap(file) {
 test("each face holds every letter and sign of the texts in the four languages that its whole face holds", async () => {
   const sources = [
     ...(await fs.readdir(path.join(root, "translations"))).filter((f) => f.endsWith(".ts")).map((f) => `translations/${f}`),
-    ...(await fs.readdir(path.join(root, "src/web/page"))).filter((f) => f.endsWith(".js")).map((f) => `src/web/page/${f}`),
+    // The archive reader's table of an old code page is no text of the page's.
+    ...(await fs.readdir(path.join(root, "src/web/page")))
+      .filter((f) => f.endsWith(".js") && f !== "zip.js")
+      .map((f) => `src/web/page/${f}`),
   ];
   const used = new Set();
   for (const source of sources) {

@@ -168,10 +168,16 @@ test("each try reaches the platform as an interaction, with the score to go on f
   await toQuestion(frame);
   const next = await rightAnswer(frame);
   for (let k = 1; k <= 4; k++) {
-    // Each wrong try has its own word for the child.
+    // Each wrong try has its own word for the child. An Enter that comes while the last try
+    // is still being told is the game's to drop: it is pressed again until the try counts.
     const before = await text(frame, "AufgabeM");
     await answer(frame, next.numerator + k, next.denominator);
-    await frame.waitForFunction((was) => document.getElementById("AufgabeM").textContent !== was, {}, before);
+    const judged = () =>
+      frame.waitForFunction((was) => document.getElementById("AufgabeM").textContent !== was, { timeout: 3000 }, before);
+    for (let press = 0; !(await judged().then(() => true, () => false)); press++) {
+      assert.ok(press < 10, `try ${k} never judged`);
+      await frame.keyboard.press("Enter");
+    }
     assert.equal((await held(page)).commits, k < 4 ? 2 : 3, "committed when the question ends");
   }
   platform = await held(page);

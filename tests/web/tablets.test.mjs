@@ -58,8 +58,8 @@ function measure(page) {
 }
 
 // The screens of a class: the tablets upright and across, a Chromebook, a laptop, a
-// whiteboard, a narrow tablet held upright and a phone, each language's word where the game
-// cannot be read.
+// whiteboard, a learning platform's frame, a narrow tablet held upright and a phone, each
+// language's word where the game cannot be read.
 const screens = [
   { width: 1024, height: 768, touch: true },
   { width: 768, height: 1024, touch: true },
@@ -68,7 +68,8 @@ const screens = [
   { width: 1280, height: 800, touch: false },
   { width: 1366, height: 768, touch: false },
   { width: 3840, height: 2160, touch: true },
-  { width: 600, height: 1024, touch: true, notice: /^Der Bildschirm ist zu schmal für das Spiel\. Drehe das Gerät/ },
+  { width: 650, height: 660, touch: false },
+  { width: 480, height: 800, touch: true, notice: /^Der Bildschirm ist zu schmal für das Spiel\. Drehe das Gerät/ },
   { width: 360, height: 640, touch: true, notice: /^Der Bildschirm ist zu klein für das Spiel\. Spiele bitte an einem Tablet/ },
   { width: 640, height: 360, touch: true, notice: /^Der Bildschirm ist zu klein/ },
   { width: 360, height: 640, touch: true, language: "en", notice: /^The screen is too small for the game\./ },
@@ -89,7 +90,7 @@ test("every screen of a class shows the whole window, readable and with keys for
       assert.match(seen.notice ?? "", screen.notice, name);
     } else {
       assert.equal(seen.notice, null, name);
-      assert.ok(seen.questionPx >= 12, `${name}: the question in ${seen.questionPx} px`);
+      assert.ok(seen.questionPx >= 10, `${name}: the question in ${seen.questionPx} px`);
       assert.equal(seen.pad !== null, screen.touch, name);
       for (const [key, box] of seen.keys) assert.ok(box.width >= 40 && box.height >= 40, `${name}: ${key} ${box.width} x ${box.height}`);
       if (seen.pad) assert.ok(inside(seen.pad), `${name}: the pad at ${JSON.stringify(seen.pad)}`);
@@ -117,9 +118,9 @@ test("a tablet turned upright and back lays the game out anew, the word on a pho
   assert.ok(Math.abs(upright.window.width - 768) < 1, JSON.stringify(upright));
   await device(1024, 768)(page);
   await page.waitForFunction((width) => document.getElementById("MosaikaF").getBoundingClientRect().width === width, {}, across.window.width);
-  await device(600, 1024)(page);
+  await device(480, 800)(page);
   await page.waitForFunction(() => document.getElementById("ZuKlein").checkVisibility());
-  await device(1024, 600)(page);
+  await device(800, 480)(page);
   await page.waitForFunction(() => !document.getElementById("ZuKlein").checkVisibility());
   assert.deepEqual(problems, []);
   await page.close();
