@@ -142,6 +142,15 @@ export async function launchBrowser() {
 export async function openGame(browser, base, query = "", setUp = async () => {}) {
   const page = await browser.newPage();
   await setUp(page);
+  const problems = watchProblems(page);
+  await page.goto(base + (query ? "?" + query : ""));
+  await page.waitForFunction(() => document.documentElement.dataset.state === "running");
+  return { page, problems };
+}
+
+// What goes wrong in a tab, in any of its frames, from now on: script errors, console errors
+// and failed requests, one line each.
+export function watchProblems(page) {
   const problems = [];
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
   page.on("console", (message) => {
@@ -150,9 +159,38 @@ export async function openGame(browser, base, query = "", setUp = async () => {}
     if (message.type() === "error") problems.push(`console error: ${message.text()} ${message.location()?.url ?? ""}`);
   });
   page.on("requestfailed", (request) => problems.push(`failed: ${request.url()} ${request.failure()?.errorText}`));
-  await page.goto(base + (query ? "?" + query : ""));
-  await page.waitForFunction(() => document.documentElement.dataset.state === "running");
-  return { page, problems };
+  return problems;
+}
+
+// The teacher's keys, Ctrl+Alt+Shift+E.
+export async function teachersKeys(page) {
+  for (const key of ["Control", "Alt", "Shift"]) await page.keyboard.down(key);
+  await page.keyboard.press("KeyE");
+  for (const key of ["Shift", "Alt", "Control"]) await page.keyboard.up(key);
+}
+
+// Clicks the element of `selector` whose text is `wanted`.
+export function clickText(page, selector, wanted) {
+  return page.evaluate(
+    (selector, wanted) => [...document.querySelectorAll(selector)].find((el) => el.textContent === wanted).click(),
+    selector,
+    wanted
+  );
+}
+
+// The file that `action` makes the browser download, saved into `folder`; gives its path.
+export async function downloadInto(browser, folder, action) {
+  await fs.mkdir(folder, { recursive: true });
+  const session = await browser.target().createCDPSession();
+  await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, eventsEnabled: true });
+  const done = new Promise((resolve) =>
+    session.on("Browser.downloadProgress", (event) => event.state === "completed" && resolve())
+  );
+  await action();
+  await done;
+  await session.detach();
+  const [file] = await fs.readdir(folder);
+  return path.join(folder, file);
 }
 
 // Some texts keep the colours the game prescribes, as on the desktop, and fall short of the

@@ -12,13 +12,18 @@ import { promisify } from "node:util";
 import {
   answer,
   answerRight,
+  clickText,
+  downloadInto,
   launchBrowser,
+  openGame,
   play,
   rightAnswer,
   sharedByTests,
   startServer,
+  teachersKeys,
   text,
   waitForTurn,
+  watchProblems,
   webFolder,
 } from "./harness.mjs";
 
@@ -79,13 +84,7 @@ after(() => server.close());
 // keyboard is the page's.
 async function openInPlatform({ start = {}, fail = {}, game = "takt=2", on = server, browser = shared.browser } = {}) {
   const page = await browser.newPage();
-  const problems = [];
-  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
-  page.on("console", (message) => {
-    if (/\/mosaika\.conf$/.test(message.location()?.url ?? "") && message.text().includes("404")) return;
-    if (message.type() === "error") problems.push(`console error: ${message.text()}`);
-  });
-  page.on("requestfailed", (request) => problems.push(`failed: ${request.url()} ${request.failure()?.errorText}`));
+  const problems = watchProblems(page);
   const config = { start, fail: { ...fail, refuse: fail.refuse?.source }, game };
   await page.goto(on.url + "lms/player.html#" + encodeURIComponent(JSON.stringify(config)));
   const frame = await (await page.waitForSelector("#Inhalt")).contentFrame();
@@ -324,14 +323,7 @@ test("at home in a platform's file handler: the module sent as a plain download,
 });
 
 test("without a platform the page looks for none and keeps its offline copy", async () => {
-  const { page, problems } = await (async () => {
-    const page = await shared.browser.newPage();
-    const problems = [];
-    page.on("pageerror", (error) => problems.push(error.message));
-    await page.goto(server.url + "index.html?takt=2");
-    await page.waitForFunction(() => document.documentElement.dataset.state === "running");
-    return { page, problems };
-  })();
+  const { page, problems } = await openGame(shared.browser, server.url, "takt=2");
   assert.equal(await page.evaluate(() => MosaikaPlatform.found), false);
   await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistrations()).length === 1);
   assert.deepEqual(problems, []);
@@ -379,29 +371,18 @@ test("the package from the folder: a valid manifest at its root that lists every
 });
 
 test("the package from the teacher's panel takes the class's settings into the platform", async () => {
-  const page = await shared.browser.newPage();
-  await page.goto(server.url + "index.html?takt=2&protokoll=ja&startniveau=4&muster");
-  await page.waitForFunction(() => document.documentElement.dataset.state === "running");
-  const downloads = path.join(shared.scratch, "downloads");
-  await fs.mkdir(downloads, { recursive: true });
-  const session = await shared.browser.target().createCDPSession();
-  await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads, eventsEnabled: true });
-  const done = new Promise((resolve) => session.on("Browser.downloadProgress", (e) => e.state === "completed" && resolve()));
-  for (const key of ["Control", "Alt", "Shift"]) await page.keyboard.down(key);
-  await page.keyboard.press("KeyE");
-  for (const key of ["Shift", "Alt", "Control"]) await page.keyboard.up(key);
+  const { page } = await openGame(shared.browser, server.url, "takt=2&protokoll=ja&startniveau=4&muster");
+  await teachersKeys(page);
   await page.waitForSelector("#Lehrer");
-  await page.evaluate(() =>
-    [...document.querySelectorAll("#Lehrer button")]
-      .find((b) => b.textContent === "Lernpaket für die Lernplattform herunterladen")
-      .click()
+  const archive = await downloadInto(shared.browser, path.join(shared.scratch, "downloads"), () =>
+    clickText(page, "#Lehrer button", "Lernpaket für die Lernplattform herunterladen")
   );
-  await done;
   await page.close();
 
+  assert.equal(path.basename(archive), "mosaika-lernpaket.zip");
+  assert.ok((await fs.stat(archive)).size < 1024 * 1024);
   const folder = path.join(shared.scratch, "lernpaket");
-  assert.ok((await fs.stat(path.join(downloads, "mosaika-lernpaket.zip"))).size < 1024 * 1024);
-  const files = await unpack(path.join(downloads, "mosaika-lernpaket.zip"), folder);
+  const files = await unpack(archive, folder);
   assert.deepEqual((await listed(folder)).sort(), files.filter((f) => f !== "imsmanifest.xml").sort());
   await validate(path.join(folder, "imsmanifest.xml"), shared.scratch);
   assert.equal(await fs.readFile(path.join(folder, "mosaika.conf"), "utf8"), "Startniveau=4\nMuster=ja\nProtokoll=ja\n");

@@ -12,17 +12,19 @@ import { promisify } from "node:util";
 import {
   answer,
   answerRight,
+  clickText,
   desktopProgram as desktop,
+  downloadInto,
   openGame,
   rightAnswer,
   sharedByTests,
   startServer,
+  teachersKeys,
   text,
   waitForTurn,
   webFolder,
   withoutDesktop as skip,
 } from "./harness.mjs";
-
 
 const shared = sharedByTests("mosaika-record-");
 
@@ -50,37 +52,15 @@ async function playTwoQuestions(page) {
   await answerRight(page);
 }
 
-const teachersKeys = async (page) => {
-  for (const key of ["Control", "Alt", "Shift"]) await page.keyboard.down(key);
-  await page.keyboard.press("KeyE");
-  for (const key of ["Shift", "Alt", "Control"]) await page.keyboard.up(key);
-};
-
 // Takes this browser's records out through the teacher's panel (opened where it is not), into
 // a folder of its own; gives the archive's path.
 async function download(page, folder) {
   if (!(await page.$("#Lehrer"))) await teachersKeys(page);
   await page.waitForSelector("#Lehrer");
-  const downloads = path.join(shared.scratch, folder);
-  await fs.mkdir(downloads);
-  const session = await shared.browser.target().createCDPSession();
-  await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads, eventsEnabled: true });
-  const done = new Promise((resolve) =>
-    session.on("Browser.downloadProgress", (event) => event.state === "completed" && resolve())
+  return downloadInto(shared.browser, path.join(shared.scratch, folder), () =>
+    clickText(page, "#Lehrer button", "Alle herunterladen")
   );
-  await clickText(page, "#Lehrer button", "Alle herunterladen");
-  await done;
-  await session.detach();
-  const [archive] = await fs.readdir(downloads);
-  return path.join(downloads, archive);
 }
-
-const clickText = (page, selector, wanted) =>
-  page.evaluate(
-    (selector, wanted) => [...document.querySelectorAll(selector)].find((el) => el.textContent === wanted).click(),
-    selector,
-    wanted
-  );
 
 test("a game's record, downloaded through the teacher's panel, reads back whole in the desktop's report", { skip }, async () => {
   const { page, problems } = await openGame(shared.browser, shared.server.url, "protokoll=ja&name=Lena");

@@ -6,7 +6,16 @@
 // game is locked and keeps its record, and the teacher is told.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { answerRight, launchBrowser, openGame, shown, startServer, text, waitForTurn } from "./harness.mjs";
+import {
+  answerRight,
+  launchBrowser,
+  openGame,
+  shown,
+  startServer,
+  teachersKeys,
+  text,
+  waitForTurn,
+} from "./harness.mjs";
 
 let browser;
 const servers = [];
@@ -28,9 +37,7 @@ const locked = async (page) => (await page.$("#SperreP")) !== null;
 const line = (page) => page.$eval("#Adresse", (el) => (el.hidden ? "" : el.textContent));
 
 const teachersPanel = async (page) => {
-  for (const key of ["Control", "Alt", "Shift"]) await page.keyboard.down(key);
-  await page.keyboard.press("KeyE");
-  for (const key of ["Shift", "Alt", "Control"]) await page.keyboard.up(key);
+  await teachersKeys(page);
   await page.waitForSelector("#Lehrer");
   return page.$$eval("#LehrerHinweise li", (all) => all.map((li) => li.textContent));
 };

@@ -6,7 +6,7 @@
 // panel while it is open, and nothing serious for axe-core there.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { answerRight, audit, openGame, sharedByTests, shown, waitForTurn } from "./harness.mjs";
+import { answerRight, audit, openGame, sharedByTests, shown, teachersKeys, waitForTurn } from "./harness.mjs";
 
 const shared = sharedByTests();
 
@@ -32,12 +32,6 @@ const middleOf = (page, selector) =>
     const r = el.getBoundingClientRect();
     return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
   });
-
-const teachersKeys = async (page) => {
-  for (const key of ["Control", "Alt", "Shift"]) await page.keyboard.down(key);
-  await page.keyboard.press("KeyE");
-  for (const key of ["Shift", "Alt", "Control"]) await page.keyboard.up(key);
-};
 
 // The hold that opens the panel, 30 of the game's ticks, at takt=5. A wait of as long in the
 // page, begun after a tap, ends after any hold that the tap may have left running.

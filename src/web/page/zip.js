@@ -29,8 +29,9 @@ const MosaikaZip = (() => {
     return new Date(1980 + (day >> 9), ((day >> 5) & 15) - 1, day & 31, time >> 11, (time >> 5) & 63, (time & 31) * 2);
   }
 
-  // Made on Unix, spec 2.0: unpackers then take the UTF-8 flag's names as UTF-8 and the
-  // files' modes from the high half of the external attributes (a plain file, rw-r--r--).
+  // Made on Unix, format version 2.0: unpackers then take the UTF-8 flag's names as UTF-8
+  // and the files' modes from the high half of the external attributes (a plain file,
+  // rw-r--r--).
   const madeBy = (3 << 8) | 20;
   const plainFile = (0o100644 << 16) >>> 0;
   const utf8Names = 0x0800;
